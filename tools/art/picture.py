@@ -1,6 +1,7 @@
 """Draws sprites in the house style. Coordinates are pixels (100 to a world unit), y up, with the pivot at the origin."""
 
 import math
+import re
 from pathlib import Path
 
 from palette import INK, shade
@@ -128,6 +129,21 @@ class Picture:
         stops = [(0, colour), (0.95, colour), (0.98, shade(colour)), (1, shade(colour))]
         lit = self.radial(left + width * 0.4, bottom + height * 0.68, width * 0.58, height * 0.58, stops)
         return self.solid(shape, lit, outline)
+
+    def paste(self, other, x=0, y=0, scale=1, degrees=0):
+        """Draws another picture with its pivot at (x, y)."""
+        taken = len(self._gradients)
+
+        def renumbered(text):
+            return re.sub(r'(?<=["#])g(\d+)', lambda match: f"g{int(match[1]) + taken}", text)
+
+        where = f"translate({number(x)} {number(-y)}) rotate({number(-degrees)}) scale({scale:.3f})"
+        self._gradients += map(renumbered, other._gradients)
+        self._elements += [f'<g transform="{where}">', *map(renumbered, other._elements), "</g>"]
+        for left, bottom, right, top in other._extents:
+            corners = polygon([(left, bottom), (right, bottom), (right, top), (left, top)])
+            self._extents.append(corners.scale(scale).turn(degrees).move(x, y).bounds())
+        return self
 
     def linear(self, start, end, stops):
         """A gradient to fill with. A stop is (offset, colour) or (offset, colour, opacity)."""
