@@ -1,4 +1,4 @@
-"""The one palette that all art is drawn from. `game/ui/Theme.h` repeats the colours that code needs."""
+"""The one palette that all art is drawn from. `widgets/Theme.h` repeats the colours that code needs."""
 
 INK = "#2b1b3d"
 WHITE = "#ffffff"

@@ -1,0 +1,28 @@
+# Lets users of `target` include this folder as "<folder>/...". The source root is on no include path, so a header of a
+# layer that is not linked cannot be found.
+function(expose_folder target)
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(root ${PROJECT_BINARY_DIR}/include/${folder})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+function(precompile target)
+  if(MOGWICKS_PRECOMPILE)
+    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/engine/Precompiled.h ${ARGN})
+  endif()
+endfunction()
+
+# add_layer(name [USES targets...] [EXCLUDE regex]): a library of all the sources beneath the current folder.
+function(add_layer name)
+  cmake_parse_arguments(LAYER "" "EXCLUDE" "USES" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  if(LAYER_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX ${LAYER_EXCLUDE})
+  endif()
+  add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp)
+  target_link_libraries(${name} PUBLIC ${LAYER_USES})
+  expose_folder(${name})
+  precompile(${name})
+endfunction()

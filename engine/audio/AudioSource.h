@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+class AudioClip {
+ public:
+  // `assets/sound/<name>.wav`, loaded once a run. A broken file is an engine fault and gives none.
+  static std::shared_ptr<const AudioClip> Load(const std::string& name);
+
+  const std::string& Name() const;
+  float Length() const;
+};
+using ClipRef = std::shared_ptr<const AudioClip>;
+
+// A named level in the mix; a group is also subject to its parent.
+class MixerGroup {
+ public:
+  explicit MixerGroup(std::string name, std::shared_ptr<MixerGroup> parent = nullptr);
+
+  const std::string& Name() const;
+  float Decibels() const;
+  void SetDecibels(float decibels);  // -80 and below is silence.
+};
+
+// Plays one clip, and any number of one-shots over it, in real time. Disabling it stops them all.
+class AudioSource : public Component {
+ public:
+  void Play();
+  void PlayOneShot(ClipRef oneShot, float volumeScale = 1);
+  void Pause();
+  void UnPause();
+  void Stop();
+  bool IsPlaying() const;
+
+  ClipRef clip;
+  std::shared_ptr<MixerGroup> group;
+  float volume = 1;
+  float pitch = 1;
+  float spatialBlend = 0;  // The mix is flat; kept for those who tune it.
+  bool loop = false;
+  bool mute = false;
+};
+
+}  // namespace Engine
