@@ -63,20 +63,22 @@ def add_skin(rig, skin, figure):
 
 
 def portrait(figure):
-    """The figure from the hips up, with its bat, fitted into the icon."""
-    bust = Picture().paste(figure.back, *BACK)
+    """The figure at rest, fitted into the icon."""
+    posed = Picture().paste(figure.back, *BACK)
+    for side in ("lead", "rear"):
+        posed.paste(figure.leg, LEGS[side])
     hands = {"rear": (-65, 23), "lead": (86, 37)}
-    bust.paste(figure.sleeve, *SHOULDERS["lead"], degrees=REST["lead"]).paste(figure.body)
+    posed.paste(figure.sleeve, *SHOULDERS["lead"], degrees=REST["lead"]).paste(figure.body)
     for layer in (figure.head, draw_face(figure.face, "keen"), figure.hat):
-        bust.paste(layer, NECK[0] + HEAD[0], NECK[1] + HEAD[1])
-    bust.paste(figure.sleeve, *SHOULDERS["rear"], degrees=REST["rear"])
-    bust.paste(figure.bat, *hands["lead"], scale=0.85, degrees=-30)
+        posed.paste(layer, NECK[0] + HEAD[0], NECK[1] + HEAD[1])
+    posed.paste(figure.sleeve, *SHOULDERS["rear"], degrees=REST["rear"])
+    posed.paste(figure.bat, *hands["lead"], scale=0.85, degrees=-30)
     for hand in hands.values():
-        bust.paste(figure.hand, *hand)
-    left, bottom, right, top = bust.bounds()
+        posed.paste(figure.hand, *hand)
+    left, bottom, right, top = posed.bounds()
     scale = 250 / max(right - left, top - bottom)
     icon = Picture(frame=(-128, -128, 128, 128))
-    return icon.paste(bust, -scale * (left + right) / 2, -scale * (bottom + top) / 2, scale)
+    return icon.paste(posed, -scale * (left + right) / 2, -scale * (bottom + top) / 2, scale)
 
 
 def generate():

@@ -6,6 +6,7 @@ from picture import Picture, blob, box, curve, ellipse, polygon
 OUTLINE = 11  # The character is shown at half size.
 DETAIL = 7
 ARM_LENGTH = 56
+SLEEVE_CAP = 20  # How far a sleeve reaches beyond the shoulder joint.
 EYES = ((-12, -8), (54, -8))
 MOUTH = (23, -48)
 PARTS = ("back", "sleeve", "hand", "leg", "body", "head", "hat", "bat")

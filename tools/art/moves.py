@@ -5,7 +5,7 @@ of the duration to values. Limb angles are degrees from hanging down, positive f
 and right limbs of the picture, and the lead hand holds the bat.
 """
 
-from figure import ARM_LENGTH
+from figure import ARM_LENGTH, SLEEVE_CAP
 
 STEP = 0.45  # One walk cycle at five units a second, and one swing of the bat.
 REST = {"rear": -24, "lead": 48, "wrist": -84}
@@ -36,7 +36,9 @@ def _hop(animation, keys):
 
 def _reach(animation, side, keys):
     """The sleeve stretches and the hand moves with its end, so that the hand keeps its shape."""
-    animation.scale(f"{side}_sleeve", *[(t, 1, reach) for t, reach in keys])
+    growth = [(t, (reach - 1) * ARM_LENGTH / (ARM_LENGTH + SLEEVE_CAP)) for t, reach in keys]
+    animation.scale(f"{side}_sleeve", *[(t, 1, 1 + amount) for t, amount in growth])
+    animation.translate(f"{side}_sleeve", *[(t, 0, -SLEEVE_CAP * amount) for t, amount in growth])
     animation.translate(f"{side}_hand", *[(t, 0, ARM_LENGTH * (1 - reach)) for t, reach in keys])
 
 
