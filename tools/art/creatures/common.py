@@ -1,14 +1,14 @@
 """Common creatures: small things from around the house and the kitchen."""
 
-from palette import BLUE, BROWN, CREAM, GREEN, INK, LIME, NIGHT, ORANGE, PINK, PURPLE, RED, SAND, SKY, STONE, TEAL
-from palette import WHITE, WOOD, YELLOW, shade, tint
+from palette import BLUE, BROWN, CREAM, GREEN, INK, LIME, NIGHT, ORANGE, PINK, PURPLE, RED, SAND, SKY, SLATE, STONE
+from palette import TEAL, WHITE, WOOD, YELLOW, shade, tint
 from picture import blob, box, ellipse, polygon
 
-from .face import Face
+from .face import THROAT, Face
 from .gaits import HOP, HOVER, SLITHER, TROT, WADDLE
 from .motions import drift, sway
 from .props import bird_legs, legs, steam
-from .shapes import arc, dome, fluff, leaf, petal, polar, skirt, spike, taper, trapezoid
+from .shapes import arc, dome, flame, fluff, leaf, petal, polar, skirt, spike, taper, trapezoid
 
 
 def toastoad(f):
@@ -30,16 +30,17 @@ def toastoad(f):
 def sockodile(f):
     f.moves(SLITHER, shadow=56)
     tail = f.part("tail", -30, 16, sway(12))
-    tail.tube([(-30, 14), (-56, 12), (-66, 30), (-56, 40), (-52, 28), (-72, 22)], 3, RED)
+    tail.striped(taper([(-26, 18), (-58, 18), (-80, 44)], 30), [GREEN, CREAM] * 3, (-30, 14), (-84, 34))
     body = f.body()
-    for y in (40, 60, 80):
+    for y in (48, 66, 84):
         body.detail(spike((-34, y), (-55, y + 8), 20), YELLOW)
-    body.striped(blob([(-42, 12), (-38, 50), (-36, 96), (6, 96), (8, 50), (16, 12)]), [GREEN, CREAM] * 3, (0, 8), (0, 98))
+    outline = blob([(-42, 12), (-38, 50), (-36, 96), (6, 96), (8, 50), (16, 12)])
+    body.striped(outline, [GREEN, CREAM] * 3, (0, 8), (0, 98))
     body.toy(box(-13, 12, 66, 24, 10), RED)
     for x in range(-34, 15, 11):
         body.line([(x, 7), (x, 17)], 3, shade(RED, 0.4))
     jaw = f.part("jaw", -8, 80, sway(-9), on="head")
-    jaw.flat(polygon([(-5, 90), (48, 90), (44, 70), (-5, 70)]), "#7a2248")
+    jaw.flat(polygon([(-5, 90), (48, 90), (44, 70), (-5, 70)]), THROAT)
     for x in (26, 44):
         jaw.detail(spike((x, 68), (x, 81), 11, 1), WHITE, 3)
     jaw.toy(taper([(-12, 78), (16, 67), (50, 63)], 24, 16), GREEN)
@@ -47,7 +48,7 @@ def sockodile(f):
     for x in (18, 36, 54):
         head.detail(spike((x, 92), (x, 77), 13, 1), WHITE, 3)
     snout = blob([(-38, 84), (-36, 114), (-6, 122), (26, 113), (58, 117), (70, 102), (58, 89), (10, 88), (-12, 76)])
-    head.striped(snout, [RED, GREEN, GREEN, GREEN, GREEN, RED], (-42, 90), (66, 100)).dots([(57, 107)], 3, INK)
+    head.striped(snout, [RED, *[GREEN] * 4, RED], (-42, 90), (66, 100)).dots([(57, 107)], 3, INK)
     Face(f, "head").eyes(-2, 121, 14, "goofy", lid=GREEN)
 
 
@@ -59,9 +60,9 @@ def escargoccino(f):
     body.toy(blob(foot), skin)
     cup = f.part("cup", -20, 26, sway(6))
     cup.tube(ellipse(-58, 60, 12, 14), 6, SKY).toy(fluff(-20, 88, 29, 13, 7), CREAM, 5)
-    cup.toy(blob([(-36, 96), (-22, 108), (-14, 118), (-14, 118), (-6, 102), (-8, 94)]), CREAM, 5)
+    cup.toy(flame(-20, 92, 36, 28), CREAM, 4)
     cup.striped(dome(-20, 84, 37, -58), [BROWN, SKY, SKY, WHITE, SKY, SKY, SKY], (0, 86), (0, 24))
-    cup.toy(box(-20, 26, 62, 10, 5), WHITE, 5).dots([(-30, 94), (-18, 100), (-8, 92)], 2.5, BROWN)
+    cup.toy(box(-20, 26, 62, 10, 5), WHITE, 5).dots([(-24, 102), (-15, 105)], 2.2, BROWN)
     steam(f, -32, 122, 7, dy=12)
     Face(f).eyes(45, 108, 13, "sleepy", gap=31, lid=skin).mouth(47, 56, 10).cheeks((32, 56), radius=5)
 
@@ -92,7 +93,8 @@ def bumblebulb(f):
         body.line([(x, 44), (x - 3, 28), (x + 4, 25)], 6)
     body.detail(spike((-52, 64), (-78, 58), 18), STONE, 5)
     body.striped(box(-40, 68, 40, 42, 10).turn(8, (-40, 68)), [NIGHT, YELLOW] * 2 + [NIGHT], (-60, 65), (-18, 71))
-    glass = blob([(-26, 52), (-26, 52), (-6, 43), (22, 37), (50, 54), (53, 90), (24, 113), (-6, 104), (-30, 90), (-30, 90)])
+    glass = blob([(-26, 52), (-26, 52), (-6, 43), (22, 37), (50, 54), (53, 90), (24, 113), (-6, 104), (-30, 90),
+                  (-30, 90)])
     body.toy(glass, "#ffe66b").shine(0, 96, 10, 30)
     feelers = f.part("feelers", 26, 110, sway(12))
     for x, tip in ((20, 20), (34, 48)):
@@ -121,14 +123,14 @@ def purrickle(f):
 
 def pencilope(f):
     f.moves(TROT, shadow=54)
-    legs(f, (-36, -22, 8, 22), 44, 10, WOOD, hoof=NIGHT)
+    legs(f, (-40, -24, 6, 22), 42, 14, SAND, hoof=SLATE)
     f.part("tail", -56, 60, sway(16)).toy(box(-58, 56, 28, 32, 11), PINK)
-    body = f.body(0, 50).toy(taper([(20, 56), (28, 78), (30, 100)], 24, 20), YELLOW)
+    body = f.body(0, 50).toy(taper([(18, 56), (24, 78), (28, 100)], 30, 24), YELLOW)
     body.striped(box(-6, 56, 82, 34, 8), [ORANGE, YELLOW, tint(YELLOW)], (0, 39), (0, 73))
     body.detail(box(-46, 56, 12, 36, 3), STONE, 5)
     head = f.part("head", 30, 92, sway(7))
     for x, colour in ((36, BLUE), (22, RED)):
-        head.detail(taper([(x, 114), (x - 4, 132), (x - 16, 148)], 13), colour)
+        head.detail(taper([(x, 114), (x - 4, 132), (x - 16, 148)], 17, 5), colour)
     head.detail(leaf((16, 106), (-12, 114), 16), YELLOW)
     point = blob([(12, 100), (22, 119), (44, 117), (82, 92), (82, 92), (42, 82), (20, 85)])
     head.striped(point, [YELLOW, YELLOW, SAND, SAND, NIGHT], (12, 103), (80, 93))
@@ -138,9 +140,9 @@ def pencilope(f):
 def quackettle(f):
     f.moves(WADDLE, shadow=52)
     bird_legs(f, (-20, 12), 20)
-    f.part("handle", -6, 76, sway(6)).tube(arc(-10, 76, 32, 48), 7, NIGHT).tube([(-20, 122), (0, 122)], 12, WOOD)
+    f.part("handle", -6, 76, sway(6)).tube(arc(-10, 76, 32, 48), 7, STONE).tube([(-20, 122), (0, 122)], 12, WOOD)
     head = f.part("head", 30, 44, sway(8)).toy(taper([(24, 38), (48, 56), (50, 92)], 30, 20), TEAL)
-    head.toy(ellipse(52, 102, 21, 20), TEAL).detail(ellipse(74, 92, 14, 6), ORANGE)
+    head.toy(ellipse(52, 106, 25, 24), TEAL).detail(ellipse(74, 92, 14, 6), ORANGE)
     head.detail(blob([(60, 100), (74, 103), (92, 106), (88, 95), (66, 92)]), ORANGE)
     body = f.body(0, 14).toy(leaf((-38, 44), (-70, 70), 22), TEAL)
     body.toy(blob([(-50, 16), (-50, 16), (-48, 56), (-26, 82), (8, 82), (32, 56), (36, 16), (36, 16)]), TEAL)
@@ -149,7 +151,7 @@ def quackettle(f):
     lid = f.part("lid", -9, 82, sway(7, rate=2)).detail(ellipse(-9, 99, 7), RED)
     lid.toy(dome(-9, 81, 24, 13), CREAM, 5)
     steam(f, 90, 118, 8, dx=4, dy=16)
-    Face(f, "head").eyes(54, 110, 9, "fierce", lid=TEAL)
+    Face(f, "head").eyes(55, 112, 9.5, lid=TEAL).cheeks((42, 96), radius=6)
 
 
 def broccolamb(f):

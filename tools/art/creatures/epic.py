@@ -8,7 +8,7 @@ from .face import Face
 from .gaits import HOVER, ROLL, SLITHER
 from .motions import puff, pulse, sway
 from .props import steam, wheels
-from .shapes import arc, dome, flame, fluff, leaf, petal, skirt, spike, taper, trapezoid
+from .shapes import arc, dome, fluff, leaf, petal, skirt, taper, trapezoid
 
 
 def blubbermarine(f):
@@ -18,7 +18,8 @@ def blubbermarine(f):
     tail.toy(taper([(-40, 64), (-74, 76), (-84, 108)], 56, 15), BLUE)
     scope = f.part("periscope", 14, 130, sway(7)).tube([(12, 130), (12, 160), (16, 168), (32, 168)], 9, STONE)
     scope.detail(ellipse(37, 168, 7, 11), SKY)
-    body = f.body(0, 70).toy(trapezoid(10, 108, 142, 54, 42, 9), ORANGE).dots([(-2, 131), (10, 131), (22, 131)], 3, CREAM)
+    body = f.body(0, 70).toy(trapezoid(10, 108, 142, 54, 42, 9), ORANGE)
+    body.dots([(-2, 131), (10, 131), (22, 131)], 3, CREAM)
     hull = blob([(-62, 70), (-36, 108), (20, 121), (72, 110), (88, 70), (68, 32), (10, 22), (-40, 36)])
     body.striped(hull, [tint(SKY, 0.7), BLUE, BLUE], (0, 22), (-4, 116)).shine(-4, 108, 14, 10)
     for x in (-34, -4):
@@ -42,7 +43,8 @@ def locomootive(f):
     body.detail(box(-8, 36, 138, 13, 5), GOLD, 5)
     wheels(f, ((-50, 27), (-2, 17), (32, 17)), RED)
     head = f.part("head", 52, 66, sway(6)).detail(ellipse(56, 48, 9), GOLD)
-    head.detail(taper([(44, 112), (32, 124), (36, 142)], 14), GOLD).detail(taper([(72, 112), (84, 124), (80, 142)], 14), GOLD)
+    head.detail(taper([(44, 112), (32, 124), (36, 142)], 17, 5), GOLD)
+    head.detail(taper([(72, 112), (84, 124), (80, 142)], 17, 5), GOLD)
     head.detail(leaf((36, 104), (8, 106), 17), PINK).toy(box(58, 92, 58, 58, 24), WHITE)
     head.flat(ellipse(46, 103, 13, 14), NIGHT).toy(ellipse(66, 72, 31, 20), tint(PINK, 0.3))
     head.dots([(58, 79), (80, 79)], 3.5, INK)
@@ -63,7 +65,7 @@ def vacuumammoth(f):
     trunk.toy(trapezoid(90, 8, 28, 50, 22), YELLOW, 5).line([(68, 7), (112, 7)], 7)
     head = f.part("head", 22, 90, sway(4)).toy(fluff(28, 150, 19, 12, 6, 0.5), PINK, 5)
     head.toy(ellipse(30, 112, 39, 38), tint(PURPLE, 0.2))
-    head.toy(taper([(38, 90), (46, 66), (72, 60), (104, 84)], 17), CREAM, 5)
+    head.toy(taper([(36, 90), (42, 66), (70, 58), (102, 78)], 22, 7), CREAM, 5)
     ear = f.part("ear", 6, 116, pulse(0.14, 0), on="head").toy(ellipse(-10, 112, 23, 31), tint(PURPLE, 0.2))
     ear.flat(ellipse(-9, 112, 13, 20), PINK)
     Face(f, "head").eyes(42, 120, 11, iris=TEAL, lid=tint(PURPLE, 0.2)).cheeks((26, 101))
@@ -78,7 +80,8 @@ def count_boombat(f):
             wing.line([(side * 76, 152), (side * (x + 76) / 2 + side * 3, 118), (side * x, y)], 3.5)
     body = f.body(0, 80).tube(arc(0, 120, 22, 22), 6, STONE)
     for side in (-1, 1):
-        body.toy(leaf((side * 32, 114), (side * 46, 176), 34), SLATE).flat(leaf((side * 34, 122), (side * 44, 162), 15), PINK)
+        body.toy(leaf((side * 32, 114), (side * 46, 176), 34), SLATE)
+        body.flat(leaf((side * 34, 122), (side * 44, 162), 15), PINK)
         body.detail(skirt(side * 22, 30, 11, 18, 2, 7), NIGHT)
     body.toy(box(0, 84, 112, 84, 18), SLATE)
     for x, colour in ((-14, LIME), (0, YELLOW), (14, RED)):
@@ -92,8 +95,9 @@ def count_boombat(f):
 def chef_octoghetti(f):
     f.moves(SLITHER, shadow=74)
     pasta = "#ffd97a"
-    for i, reach in enumerate((-82, 82, -52, 52, -20, 20)):
-        arm = [(reach * 0.3, 58), (reach * 0.55, 22), (reach * 0.9, 9 + abs(reach) * 0.1), (reach * 1.05, 30)]
+    for i, reach in enumerate((-76, 76, -48, 48, -20, 20)):
+        low = abs(reach) * 0.36
+        arm = [(reach * 0.4, 60), (reach * 0.55, low + 8), (reach * 0.9, low - 2), (reach * 1.15, low + 8)]
         f.part(f"arm{i}", reach * 0.3, 54, sway(8, lag=i)).tube(arm, 11, pasta)
     fork = f.part("fork", 34, 64, sway(10)).tubes([[(76, 74), (80, 128)], [(80, 128), (81, 152)]], 5, STONE)
     fork.tube([(69, 152), (70, 132), (80, 126), (91, 131), (93, 150)], 4, STONE)
@@ -121,12 +125,14 @@ def carrocket_hopper(f):
     for name, x, tip in (("far_ear", 12, (4, 194)), ("ear", -6, (-38, 186))):
         ear = f.part(name, x, 134, sway(11, lag=x % 4), on="head").toy(petal((x, 130), tip, 25), WHITE)
         ear.flat(petal((x, 136), (tip[0] * 0.9, tip[1] - 9), 11), PINK)
-    head = f.part("head", 4, 88, sway(5)).toy(ellipse(6, 114, 33, 28), WHITE).line([(-22, 128), (4, 136), (30, 132)], 7, NIGHT)
+    head = f.part("head", 4, 88, sway(5)).toy(ellipse(6, 114, 33, 28), WHITE)
+    head.line([(-22, 128), (4, 136), (30, 132)], 7, NIGHT)
     for x in (4, 24):
         head.detail(ellipse(x, 139, 10, 8), SKY)
     head.flat(ellipse(21, 109, 4.5, 3.5), RED)
     body = f.body(0, 60).detail(box(4, 88, 50, 12, 6), RED)
-    body.toy(blob([(-54, 54), (-44, 82), (10, 84), (66, 74), (104, 64), (104, 64), (64, 42), (8, 26), (-42, 26)]), ORANGE)
+    outline = blob([(-54, 54), (-44, 82), (10, 84), (66, 74), (104, 64), (104, 64), (64, 42), (8, 26), (-42, 26)])
+    body.toy(outline, ORANGE)
     for x, y, length in ((40, 76, 14), (60, 45, -11), (76, 69, 8), (-28, 82, 13)):
         body.line([(x, y), (x + 2, y - length)], 3.5, shade(ORANGE, 0.45))
     body.detail(ellipse(16, 55, 13), STONE).detail(ellipse(16, 55, 7), SKY, 3).detail(ellipse(24, 83, 10, 7), WHITE)

@@ -1,7 +1,7 @@
 """Eyes and mouths. Each is drawn in every expression that the figure has."""
 
 from palette import INK, PINK, SKY, WHITE
-from picture import blob, ellipse
+from picture import ellipse
 
 from .shapes import arc, dome, flame, spike
 
@@ -116,7 +116,7 @@ def _tongue(layer, x, y, w):
 
 
 def _smirk(layer, x, y, w):
-    layer.line(blob([(x - w, y + w * 0.25), (x - w * 0.3, y - w * 0.2), (x + w, y - w * 0.1)], closed=False))
+    layer.line([(x - w, y + w * 0.25), (x - w * 0.3, y - w * 0.2), (x + w, y - w * 0.1)])
 
 
 MOUTHS = {

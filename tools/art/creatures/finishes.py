@@ -3,7 +3,7 @@
 import math
 from dataclasses import dataclass
 
-from palette import INK, WHITE, channels, mix
+from palette import DIAMOND, GOLD, INK, WHITE, channels, mix
 from picture import star
 
 SHADOW = "#4a2a86"

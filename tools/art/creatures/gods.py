@@ -1,13 +1,13 @@
 """The top rarity: two beings who never touch the ground."""
 
-from palette import BLUE, CREAM, GOLD, INK, NIGHT, ORANGE, PINK, PURPLE, RED, SKY, STONE, TEAL, WHITE, YELLOW, tint
+from palette import CREAM, GOLD, NIGHT, PINK, PURPLE, SKY, TEAL, WHITE, YELLOW, tint
 from picture import blob, box, ellipse, polygon, star
 
 from .face import Face
 from .gaits import HOVER
 from .motions import drift, pulse, spin, sway
 from .props import crown, sparkles
-from .shapes import arc, flame, fluff, leaf, petal, polar, spike, spiral, taper
+from .shapes import arc, flame, fluff, petal, polar, spike, spiral
 
 
 def gossamine_pebblo(f):
@@ -34,47 +34,57 @@ def gossamine_pebblo(f):
     body.toy(fluff(0, 126, 36, 11, 10, 0.35), WHITE, 5)
     head = f.part("head", 0, 130, sway(5))
     for x, height, colour in ((-27, 218, SKY), (29, 218, SKY), (1, 240, PINK)):
-        crystal = polygon([(x * 0.5 - 7, 182), (x - 12, height - 18), (x * 1.15, height), (x + 12, height - 18), (x * 0.5 + 7, 182)])
+        crystal = polygon([(x * 0.5 - 7, 182), (x - 12, height - 18), (x * 1.15, height), (x + 12, height - 18),
+                           (x * 0.5 + 7, 182)])
         head.striped(crystal, [tint(colour, 0.6), colour], (x - 12, height), (x + 12, height - x * 0.15), 4.5)
-    head.toy(blob([(-44, 156), (-30, 186), (6, 194), (38, 182), (46, 152), (24, 132), (-22, 132)]), stone).shine(-24, 178, 8)
+    head.toy(blob([(-44, 156), (-30, 186), (6, 194), (38, 182), (46, 152), (24, 132), (-22, 132)]), stone)
+    head.shine(-24, 178, 8)
     head.detail(ellipse(4, 182, 4.5), GOLD, 2.5)
-    Face(f, "head").eyes(4, 162, 12, "lashes", gap=36, iris=TEAL, lid=stone).mouth(5, 145, 7).cheeks((-28, 146), (34, 146))
+    face = Face(f, "head").eyes(4, 162, 12, "lashes", gap=36, iris=TEAL, lid=stone).mouth(5, 145, 7)
+    face.cheeks((-28, 146), (34, 146))
     sparkles(f, ((-122, 112), (124, 108), (-50, 30), (58, 230)), WHITE)
 
 
 def keshmorra_bolvanty(f):
     """A ram with the night sky for a fleece, who meditates on a flying carpet."""
     f.moves(HOVER, shadow=96)
-    fleece, rug = "#5a45c4", "#e0407a"
-    sun = f.effect("sun", 0, 156, spin(1 / 6)).detail(star(0, 156, 100, 72, 12, 3), ORANGE, 5)
-    sun.detail(star(0, 156, 88, 66, 12, 3).turn(15, (0, 156)), GOLD, 3).flat(ellipse(0, 156, 64), tint(YELLOW, 0.65))
+    fleece, rug = "#5c6cf0", "#e0407a"
+    heavens = f.part("heavens", 0, 152, spin(1 / 4)).flat(ellipse(0, 152, 90), NIGHT).glow(0, 152, 88, PINK)
+    heavens.tube(ellipse(0, 152, 90), 5, GOLD)
+    for angle in range(0, 360, 45):
+        heavens.detail(star(0, 242, 16, 7, 4).turn(angle, (0, 152)), WHITE if angle % 90 else SKY, 3.5)
+        heavens.dots([polar(0, 152, 76, angle + 22)], 3, WHITE)
     carpet = f.part("carpet", 0, 40, sway(4))
     for x, y in ((-112, 50), (112, 56), (-94, 22), (98, 26)):
         carpet.detail(petal((x, y + 4), (x * 1.1, y - 20), 13), GOLD, 3.5)
-    weave = blob([(-114, 56), (-114, 56), (-56, 56), (0, 62), (60, 54), (114, 62), (114, 62), (98, 28), (98, 28), (52, 18),
+    weave = blob([(-114, 56), (-114, 56), (-56, 56), (0, 62), (60, 54), (114, 62), (114, 62), (98, 28), (98, 28),
+                  (52, 18),
                   (0, 24), (-50, 17), (-96, 26), (-96, 26)])
     carpet.toy(weave, rug).line(weave.scale(0.88, 0.6).move(0, 15), 3.5, GOLD)
-    body = f.body(0, 46).toy(fluff(0, 92, 52, 38, 11, 0.25), fleece)
+    body = f.body(0, 46).toy(fluff(0, 90, 48, 36, 11, 0.36), fleece)
     for x, y, size in ((-34, 84, 8), (32, 80, 7), (-14, 70, 5), (42, 100, 5), (-42, 104, 4)):
         body.twinkle(x, y, size)
     for side in (-1, 1):
-        body.striped(taper([(side * 46, 58), (side * 16, 48), (-side * 14, 50)], 24, 16), [CREAM, CREAM, GOLD], (side * 46, 0), (-side * 24, 0), 5)
+        body.toy(ellipse(side * 32, 54, 22, 15), CREAM, 5).detail(ellipse(side * 18, 50, 11, 13), GOLD)
+        body.line([(side * 18, 61), (side * 18, 52)], 3)
     for name, side, colour in (("left", -1, TEAL), ("right", 1, PINK)):
         x = side * 100
         arm = f.part(f"{name}_arm", side * 46, 100, sway(side * 7))
         arm.tube([(side * 50, 98), (side * 76, 84), (x, 94)], 12, CREAM).detail(box(x, 98, 22, 13, 5), GOLD)
         planet = f.part(f"{name}_planet", x, 128, drift(0, 5, lag=1 + side)).toy(ellipse(x, 128, 15), colour, 4.5)
-        planet.line(arc(x, 129, 24, -8).turn(side * 18, (x, 128)), 8).line(arc(x, 129, 24, -8).turn(side * 18, (x, 128)), 3, CREAM)
+        ring = arc(x, 130, 22, -8).turn(side * 18, (x, 128))
+        planet.line(ring, 8).line(ring, 3, CREAM)
     head = f.part("head", 2, 124, sway(4))
     for side in (-1, 1):
-        head.toy(ellipse(side * 46 + 2, 166, 28), GOLD).line(spiral(46, 166, 22, 1.6, 150).scale(side, 1).move(2, 0), 3.5)
+        head.toy(ellipse(side * 46 + 2, 166, 28), GOLD)
+        head.line(spiral(46, 166, 22, 1.6, 150).scale(side, 1).move(2, 0), 3.5)
     head.toy(flame(7, 128, 30, -42), WHITE, 5)
     head.toy(blob([(-30, 168), (2, 188), (35, 168), (32, 134), (8, 116), (-22, 132)]), CREAM)
     head.toy(fluff(2, 188, 29, 11, 8, 0.4), fleece, 5).twinkle(-14, 188, 5).twinkle(18, 187, 5)
     crown(head, 2, 198, 50, gem=TEAL)
     head.detail(spike((8, 143), (8, 134), 14), PINK, 2.5)
     Face(f, "head").eyes(5, 159, 11, "sleepy", gap=29, iris=PURPLE, lid=tint(PURPLE)).mouth(8, 131, 9, "cat")
-    sparkles(f, ((-104, 214), (106, 210)), WHITE)
+    sparkles(f, ((-108, 208), (110, 204)))
 
 
 SPECIES = [gossamine_pebblo, keshmorra_bolvanty]

@@ -1,10 +1,10 @@
 """Legendary creatures: walking landmarks."""
 
-from palette import BLUE, BROWN, CREAM, GOLD, GREEN, INK, LIME, NIGHT, ORANGE, PINK, PURPLE, RED, SKY, SLATE, STONE
-from palette import TEAL, WHITE, WOOD, YELLOW, shade, tint
+from palette import BLUE, CREAM, GOLD, GREEN, INK, NIGHT, ORANGE, PINK, PURPLE, RED, SKY, STONE, TEAL, WHITE, WOOD
+from palette import YELLOW, tint
 from picture import blob, box, ellipse, polygon, star
 
-from .face import Face
+from .face import THROAT, Face
 from .gaits import STOMP, TROT, WADDLE
 from .motions import pulse, spin, sway
 from .props import bird_legs, crown, fire, legs, sparkles, steam
@@ -13,14 +13,15 @@ from .shapes import dome, flame, fluff, leaf, petal, polar, skirt, spike, taper,
 
 def grandpa_lavashell(f):
     f.moves(STOMP, shadow=84)
-    skin, rock = "#86c96b", "#6b4f7d"
+    skin, rock = "#45c4b4", "#6b4f7d"
     legs(f, (-60, -36, 8, 32), 36, 27, skin, toes=True)
     eruption = f.part("eruption", -16, 140, pulse(-0.08, 0.18, rate=2))
     for x, y in ((-52, 184), (22, 180)):
         eruption.detail(petal((-16, 138), (x, y), 20), RED).detail(ellipse(x * 1.25 + 4, y + 10, 6), ORANGE, 3.5)
     fire(eruption, -16, 132, 46, 72)
     body = f.body(0, 28).toy(spike((-76, 42), (-104, 34), 20), skin, 5)
-    cone = blob([(-86, 42), (-86, 42), (-58, 92), (-40, 146), (-40, 146), (8, 146), (8, 146), (26, 92), (54, 42), (54, 42)])
+    cone = blob([(-86, 42), (-86, 42), (-58, 92), (-40, 146), (-40, 146), (8, 146), (8, 146), (26, 92), (54, 42),
+                 (54, 42)])
     body.toy(cone, rock)
     for crack in ([(-60, 54), (-50, 70), (-50, 70), (-32, 66), (-32, 66), (-24, 52)], [(-32, 66), (-22, 84)],
                   [(-2, 54), (4, 72), (4, 72), (20, 76)]):
@@ -30,12 +31,12 @@ def grandpa_lavashell(f):
     body.striped(blob(lava), [RED, ORANGE, YELLOW], (0, 96), (0, 156), 5).toy(box(-16, 40, 150, 20, 10), GOLD)
     steam(f, -34, 202, 11, dy=12, colour=STONE)
     head = f.part("head", 48, 52, sway(6)).toy(taper([(44, 50), (66, 62), (72, 90)], 30, 26), skin)
-    head.toy(ellipse(76, 98, 30, 26), skin).toy(flame(84, 84, 36, -48), WHITE, 5)
-    Face(f, "head").eyes(80, 103, 10, "sleepy", lid=skin)
+    head.toy(ellipse(76, 104, 34, 32), skin).toy(flame(84, 84, 36, -48), WHITE, 5)
+    Face(f, "head").eyes(81, 104, 11, lid=skin)
     whiskers = f.part("whiskers", 84, 88, sway(4, rate=2), on="head")
     for side in (-1, 1):
         whiskers.detail(leaf((84, 88), (84 + side * 27, 76), 15), WHITE, 3.5)
-        whiskers.detail(leaf((81 + side * 3, 117), (81 + side * 30, 119), 13), WHITE, 3.5)
+        whiskers.detail(leaf((81 + side * 3, 122), (81 + side * 30, 120), 12), WHITE, 3.5)
 
 
 def admiral_beaconeck(f):
@@ -51,7 +52,8 @@ def admiral_beaconeck(f):
     for x, y, size in ((-42, 68, 8), (-22, 54, 7), (-20, 76, 6), (6, 54, 6)):
         body.flat(fluff(x, y, size, size * 0.85, 5), WOOD)
     body.striped(trapezoid(16, 74, 160, 46, 30), [RED, WHITE] * 2 + [RED], (0, 74), (-3, 160))
-    body.detail(dome(16, 110, 6, 14), NIGHT, 2).striped(box(14, 78, 62, 18, 9), [WHITE, BLUE] * 2 + [WHITE], (-17, 0), (45, 0), 5)
+    body.detail(dome(16, 110, 6, 14), NIGHT, 2)
+    body.striped(box(14, 78, 62, 18, 9), [WHITE, BLUE] * 2 + [WHITE], (-17, 0), (45, 0), 5)
     head = f.part("head", 18, 150, sway(5)).detail(leaf((0, 174), (-30, 182), 17), coat)
     head.detail(box(20, 206, 30, 28, 3), tint(YELLOW, 0.5), 5).dots([(20, 207)], 8, WHITE)
     head.detail(ellipse(20, 238, 5), GOLD).toy(dome(20, 219, 22, 15), RED, 5)
@@ -70,18 +72,20 @@ def tyrannocake_rex(f):
     tail.striped(taper([(-36, 52), (-78, 58), (-106, 96)], 50), [sponge, CREAM] * 3, (-40, 50), (-110, 80))
     legs(f, (-28, 14), 40, 32, sponge, toes=True)
     body = f.body(0, 30).striped(box(-8, 58, 98, 56, 14), [sponge, CREAM, sponge, sponge], (0, 30), (0, 86))
-    body.toy(skirt(-8, 74, 52, 20, 6, 14), icing, 5).striped(box(0, 104, 66, 36, 8), [sponge, CREAM, sponge], (0, 86), (0, 122))
+    body.toy(skirt(-8, 74, 52, 20, 6, 14), icing, 5)
+    body.striped(box(0, 104, 66, 36, 8), [sponge, CREAM, sponge], (0, 86), (0, 122))
     for x in (-46, -28, -10, 8, 26):
         body.detail(ellipse(x, 89, 7), WHITE, 3)
     f.part("arm", 26, 100, sway(22, rate=2)).tubes([[(26, 100), (46, 92), (56, 98)], [(46, 92), (54, 86)]], 7, icing)
-    jaw = f.part("jaw", 0, 132, sway(-7), on="head").flat(polygon([(0, 146), (70, 146), (66, 120), (0, 120)]), "#7a2248")
+    jaw = f.part("jaw", 0, 132, sway(-7), on="head").flat(polygon([(0, 146), (70, 146), (66, 120), (0, 120)]), THROAT)
     for x in (36, 52, 68):
         jaw.detail(spike((x, 120), (x, 134), 12, 1), WHITE, 3)
     jaw.toy(box(32, 115, 92, 18, 9), sponge)
     head = f.part("head", 0, 122, sway(5))
     for x in (28, 45, 62, 78):
         head.detail(spike((x, 144), (x, 128), 13, 1), WHITE, 3)
-    head.toy(blob([(-30, 128), (-32, 168), (-6, 186), (34, 182), (80, 174), (90, 152), (78, 141), (20, 140), (0, 118)]), icing)
+    outline = blob([(-30, 128), (-32, 168), (-6, 186), (34, 182), (80, 174), (90, 152), (78, 141), (20, 140), (0, 118)])
+    head.toy(outline, icing)
     head.dots([(76, 163)], 3.5, INK).detail(ellipse(58, 184, 9), RED)
     for x, y, colour in ((-20, 146, SKY), (-10, 134, YELLOW), (50, 154, WHITE), (58, 166, TEAL), (-22, 164, WHITE)):
         head.line([(x, y), (x + 5, y + 3)], 4, colour)
@@ -94,7 +98,7 @@ def tyrannocake_rex(f):
 
 def lady_spinfeather(f):
     f.moves(WADDLE, shadow=66)
-    hub = (-16, 118)
+    plumage, hub = tint(SKY, 0.8), (-24, 122)
     fan = f.part("fan", *hub, spin(0.5))
     for i, colour in enumerate((RED, ORANGE, YELLOW, GREEN, SKY, PURPLE) * 2):
         fan.detail(petal(hub, polar(*hub, 94, i * 30), 44), colour, 5)
@@ -103,16 +107,20 @@ def lady_spinfeather(f):
     fan.detail(ellipse(*hub, 50), GOLD, 5).detail(ellipse(*hub, 36), NIGHT)
     fan.dots([polar(*hub, 43, angle) for angle in range(0, 360, 30)], 3.5, WHITE).flat(star(*hub, 26, 12, 6), GOLD)
     bird_legs(f, (0, 24), 40, GOLD, foot=12)
-    body = f.body(10, 34).toy(blob([(-36, 66), (-36, 66), (4, 82), (24, 100), (24, 140), (46, 140), (50, 96), (54, 58), (20, 32), (-16, 40)]), BLUE)
+    body = f.body(10, 34)
+    outline = blob([(-36, 66), (-36, 66), (4, 82), (30, 100), (40, 140), (62, 140), (58, 96), (58, 58), (20, 32),
+                    (-16, 40)])
+    body.toy(outline, plumage)
     for x, y in ((24, 104), (32, 98), (42, 98), (50, 104)):
-        body.detail(ellipse(x, y, 5), WHITE, 2.5)
+        body.detail(ellipse(x + 8, y, 5), PINK, 2.5)
     wing = f.part("wing", 26, 68, sway(-12))
     for tip, colour in (((-22, 46), TEAL), ((-28, 66), tint(TEAL))):
         wing.detail(leaf((30, 66), tip, 26), colour)
-    head = f.part("head", 36, 128, sway(7)).detail(spike((56, 144), (86, 138), 19), GOLD).toy(ellipse(38, 148, 26, 24), BLUE)
-    crown(head, 34, 168, 36, tilt=8, gem=PINK)
-    Face(f, "head").eyes(43, 151, 10, "lashes", iris=PURPLE, lid=BLUE).cheeks((26, 136), radius=6)
-    sparkles(f, ((84, 188), (-98, 36)))
+    head = f.part("head", 50, 128, sway(7)).detail(spike((74, 146), (108, 138), 22), ORANGE)
+    head.toy(ellipse(54, 152, 30, 27), plumage)
+    crown(head, 52, 175, 46, tilt=4, gem=PINK)
+    Face(f, "head").eyes(59, 155, 10, "lashes", iris=PURPLE, lid=PINK).cheeks((42, 139), radius=6)
+    sparkles(f, ((98, 196), (-98, 32)))
 
 
 SPECIES = [grandpa_lavashell, admiral_beaconeck, tyrannocake_rex, lady_spinfeather]

@@ -1,14 +1,14 @@
 """Mythic creatures: royalty and beasts of legend."""
 
-from palette import BLUE, CREAM, GOLD, GREEN, INK, LIME, NIGHT, ORANGE, PINK, PURPLE, RED, SAND, SKY, SLATE, STONE
-from palette import WHITE, WOOD, YELLOW, shade, tint
+from palette import BLUE, CREAM, GOLD, GREEN, INK, LIME, ORANGE, PINK, PURPLE, RED, SKY, STONE, WHITE, WOOD, YELLOW
+from palette import shade, tint
 from picture import blob, box, ellipse, polygon, star
 
 from .face import Face
 from .gaits import HOVER, STOMP, TROT
-from .motions import drift, puff, pulse, spin, sway
+from .motions import drift, pulse, spin, sway
 from .props import crown, fire, legs, sparkles
-from .shapes import arc, bolt, dome, flame, fluff, leaf, petal, polar, skirt, spike, taper
+from .shapes import arc, bolt, dome, fluff, leaf, petal, polar, spike, taper
 
 
 def makidrago_wasabi(f):
@@ -33,7 +33,8 @@ def makidrago_wasabi(f):
         head.detail(spike((x, 154), (x, 139), 11, 1), WHITE, 3)
     skull = blob([(2, 164), (14, 192), (44, 194), (62, 180), (88, 182), (96, 162), (82, 152), (44, 152), (18, 142)])
     head.striped(skull, [salmon, salmon, tint(salmon, 0.55)] * 4, (0, 180), (96, 156)).dots([(85, 172)], 3.5, INK)
-    f.part("whisker", 74, 162, sway(12), on="head").tube([(72, 162), (92, 150), (108, 158), (108, 176), (118, 184)], 3, GOLD)
+    whisker = f.part("whisker", 74, 162, sway(12), on="head")
+    whisker.tube([(72, 162), (92, 150), (108, 158), (108, 176), (118, 184)], 3, GOLD)
     Face(f, "head").eyes(40, 178, 11, "fierce", iris=GOLD, lid=salmon)
     sparkles(f, ((-46, 132), (92, 50)))
 
@@ -69,23 +70,24 @@ def king_dandy_lionel(f):
 def baron_thunderilla(f):
     f.moves(STOMP, shadow=90)
     cloud, hide = "#7f86c9", tint(SKY, 0.6)
-    rainbow = f.part("rainbow", 0, 120, pulse(0.03, 0.04)).line(arc(0, 130, 78, 84), 34)
+    rainbow = f.part("rainbow", 0, 120, pulse(0.03, 0.04)).line(arc(0, 130, 78, 98), 34)
     for radius, colour in ((87, RED), (78, YELLOW), (69, SKY)):
-        rainbow.line(arc(0, 130, radius, radius + 6), 9.5, colour)
+        rainbow.line(arc(0, 130, radius, radius + 20), 9.5, colour)
     legs(f, (-24, 24), 40, 32, shade(cloud), toes=True)
     body = f.body(0, 30).toy(fluff(0, 96, 56, 56, 11, 0.24), cloud)
-    body.detail(blob([(-36, 112), (0, 116), (40, 112), (32, 72), (2, 50), (-28, 72)]), hide).detail(bolt(3, 82, 23), YELLOW, 3.5)
+    body.detail(blob([(-36, 112), (0, 116), (40, 112), (32, 72), (2, 50), (-28, 72)]), hide)
+    body.detail(bolt(3, 82, 23), YELLOW, 3.5)
     for name, side in (("left", -1), ("right", 1)):
         arm = f.part(f"{name}_arm", side * 60, 126, sway(side * 9, lag=1 + side))
-        arm.toy(fluff(side * 80, 72, 21, 36, 8, 0.3), cloud).toy(fluff(side * 66, 126, 27, 24, 7, 0.36), tint(cloud, 0.3))
+        arm.toy(fluff(side * 80, 72, 21, 36, 8, 0.3), cloud)
+        arm.toy(fluff(side * 66, 126, 27, 24, 7, 0.36), tint(cloud, 0.3))
         arm.toy(box(side * 82, 22, 46, 36, 14), hide).detail(box(side * 82, 43, 48, 13, 5), GOLD)
         for x in (-8, 7):
             arm.line([(side * 82 + x, 7), (side * 82 + x, 19)], 3.5)
     head = f.part("head", 6, 124, sway(5))
-    for x, angle in ((-22, 205), (34, 155)):
-        head.detail(bolt(x, 200, 24).turn(angle, (x, 200)), YELLOW)
     head.toy(fluff(6, 156, 35, 35, 9, 0.26), cloud).detail(box(10, 162, 54, 32, 15), hide)
     head.detail(ellipse(12, 138, 30, 20), hide).dots([(7, 149), (18, 149)], 2.8, INK)
+    crown(head, 6, 188, 46, tilt=6, gem=SKY)
     Face(f, "head").eyes(11, 164, 9, "fierce", gap=24, iris=BLUE, lid=hide).mouth(12, 140, 17, "fangs")
     for i, (x, y) in enumerate(((-108, 172), (110, 166))):
         f.effect(f"spark{i}", x, y, pulse(0.35, 0.35, rate=2, lag=2 * i)).detail(bolt(x, y, 15), YELLOW, 3)
@@ -94,7 +96,7 @@ def baron_thunderilla(f):
 def chandeldeer(f):
     f.moves(TROT, shadow=68)
     coat = "#f4ecff"
-    legs(f, (-56, -38, 0, 18), 56, 13, coat, hoof=GOLD)
+    legs(f, (-56, -38, 0, 18), 56, 15, coat, hoof=GOLD)
     f.part("tail", -62, 84, sway(16)).toy(leaf((-60, 80), (-86, 108), 22), coat, 5)
     body = f.body(0, 50).toy(box(-18, 72, 100, 48, 23), coat).toy(taper([(14, 76), (22, 104), (24, 130)], 38, 26), coat)
     body.toy(blob([(-50, 96), (-50, 96), (-8, 96), (-8, 96), (-10, 66), (-29, 52), (-48, 66)]), PURPLE, 5)
@@ -102,16 +104,19 @@ def chandeldeer(f):
     candles = ((-58, 182), (-22, 202), (68, 202), (104, 182), (23, 212))
     flames = f.effect("light", 23, 210, pulse(0.02, 0.1, rate=3), on="head")
     head = f.part("head", 22, 116, sway(3))
-    branches = [[(23, 150), (23 + (x - 23) * 0.45, y - 32), (23 + (x - 23) * 0.88, y - 24), (x, y - 6)] for x, y in candles]
+    branches = [[(23, 150), (23 + (x - 23) * 0.45, y - 32), (23 + (x - 23) * 0.88, y - 24), (x, y - 6)]
+                for x, y in candles]
     head.tubes(branches, 6, GOLD)
     for x, y in candles:
         head.detail(box(x, y + 8, 11, 22, 3), CREAM).detail(dome(x, y, 13, -9), GOLD)
         fire(flames.glow(x, y + 30, 22, tint(YELLOW, 0.5)), x, y + 20, 16, 24)
     head.toy(leaf((4, 140), (-28, 136), 19), coat, 5).flat(leaf((-2, 140), (-20, 137), 8), PINK)
-    head.toy(blob([(-2, 134), (10, 157), (38, 156), (52, 138), (68, 128), (58, 113), (20, 110)]), coat).flat(ellipse(66, 128, 6, 5), INK)
+    head.toy(blob([(-2, 134), (10, 157), (38, 156), (52, 138), (68, 128), (58, 113), (20, 110)]), coat)
+    head.flat(ellipse(66, 128, 6, 5), INK)
     for i, (x, y) in enumerate(((-48, 158), (94, 158))):
         drop = f.part(f"crystal{i}", x, y, sway(18, lag=i), on="head").line([(x, y), (x, y - 10)], 3)
-        drop.detail(polygon([(x, y - 8), (x + 9, y - 20), (x, y - 38), (x - 9, y - 20)]), SKY, 3.5).twinkle(x - 1, y - 20, 6)
+        drop.detail(polygon([(x, y - 8), (x + 9, y - 20), (x, y - 38), (x - 9, y - 20)]), SKY, 3.5)
+        drop.twinkle(x - 1, y - 20, 6)
     Face(f, "head").eyes(30, 138, 10, "lashes", iris=PURPLE, lid=coat).mouth(48, 121, 7).cheeks((14, 122), radius=6)
     sparkles(f, ((-92, 138), (72, 72)))
 

@@ -1,14 +1,14 @@
 """The pets: baby animals with big heads. Each has a part named "head", which its moods tilt."""
 
-from palette import BROWN, CREAM, GREEN, INK, LIME, NIGHT, ORANGE, PINK, PURPLE, RED, SAND, SKY, SLATE, STONE, TEAL
-from palette import WHITE, YELLOW, tint
+from palette import BROWN, CREAM, GREEN, INK, LIME, NIGHT, ORANGE, PINK, PURPLE, RED, SAND, SKY, SLATE, TEAL, WHITE
+from palette import YELLOW, tint
 from picture import blob, box, ellipse, polygon
 
 from .face import Face
 from .gaits import HOP, HOVER, TROT, WADDLE
 from .motions import pulse, sway
 from .props import bird_legs, fire, legs
-from .shapes import dome, fluff, leaf, petal, spike, taper
+from .shapes import fluff, leaf, petal, spike, taper
 
 
 def _four_legged(f, coat, paws=None):
@@ -22,12 +22,14 @@ def _head(f):
 
 
 def _baby_face(f, x=17, y=57, mouth="cat"):
-    Face(f, "head").cheeks((x - 19, y - 9), (x + 18, y - 8), radius=4.5).eyes(x, y, 5, "bead", gap=22).mouth(x + 1, y - 11, 6, mouth)
+    face = Face(f, "head").cheeks((x - 19, y - 9), (x + 18, y - 8), radius=4.5).eyes(x, y, 5, "bead", gap=22)
+    face.mouth(x + 1, y - 11, 6, mouth)
 
 
 def _pointed_ears(head, coat, lining, height):
     for x, lean in ((-3, -6), (27, 6)):
-        head.toy(spike((x, 66), (x + lean, height), 26, 4), coat).flat(spike((x, 70), (x + lean * 0.7, height - 10), 11), lining)
+        head.toy(spike((x, 66), (x + lean, height), 26, 4), coat)
+        head.flat(spike((x, 70), (x + lean * 0.7, height - 10), 11), lining)
 
 
 def biscuit(f):
@@ -44,8 +46,10 @@ def biscuit(f):
 def pip(f):
     f.moves(HOP, shadow=28)
     bird_legs(f, (-8, 9), 14, foot=8)
-    f.part("tuft", 4, 72, sway(16), on="head").detail(leaf((4, 70), (-6, 90), 10), YELLOW).detail(leaf((4, 70), (12, 92), 10), YELLOW)
-    f.part("head", 2, 30, sway(5)).toy(ellipse(3, 50, 28, 26), YELLOW).detail(spike((9, 48), (25, 46), 11, 2), ORANGE, 3)
+    tuft = f.part("tuft", 4, 72, sway(16), on="head").detail(leaf((4, 70), (-6, 90), 10), YELLOW)
+    tuft.detail(leaf((4, 70), (12, 92), 10), YELLOW)
+    head = f.part("head", 2, 30, sway(5)).toy(ellipse(3, 50, 28, 26), YELLOW)
+    head.detail(spike((9, 48), (25, 46), 11, 2), ORANGE, 3)
     f.part("wing", -20, 42, sway(-22, rate=2)).toy(leaf((-18, 40), (-44, 50), 16), YELLOW, 4)
     rim = [(32 - 10 * i, 38 if i % 2 == 0 else 28) for i in range(7)]
     shell = blob([point for point in rim for _ in range(2)] + [(-22, 17), (2, 9), (26, 17)])
@@ -69,7 +73,8 @@ def mittens(f):
 def clover(f):
     f.moves(HOP, shadow=30)
     f.part("tail", -22, 18, pulse(0.12, 0.12, rate=2)).toy(fluff(-27, 18, 8, 8, 6, 0.4), WHITE, 4)
-    body = f.body().toy(ellipse(-2, 20, 23, 19), CREAM).detail(ellipse(-6, 5, 13, 6), CREAM).detail(ellipse(16, 5, 8, 6), CREAM)
+    body = f.body().toy(ellipse(-2, 20, 23, 19), CREAM).detail(ellipse(-6, 5, 13, 6), CREAM)
+    body.detail(ellipse(16, 5, 8, 6), CREAM)
     body.flat(ellipse(6, 19, 9, 7), WHITE)
     for name, x, tip in (("far_ear", 18, (30, 102)), ("ear", 0, (-12, 102))):
         ear = f.part(name, x, 62, sway(12, lag=x % 4), on="head").toy(petal((x, 58), tip, 20), CREAM)
@@ -110,7 +115,8 @@ def dumpling(f):
     head.toy(ellipse(4, 62, 30, 24), WHITE).flat(ellipse(8, 55, 4, 3), INK)
     for x, angle in ((-4, -25), (19, 25)):
         head.flat(ellipse(x, 62, 8.5, 10.5).turn(angle, (x, 62)), SLATE)
-    arm = f.part("arm", 20, 34, sway(12)).tube([(34, 16), (40, 56)], 4, LIME).detail(leaf((40, 54), (56, 70), 10), GREEN, 3)
+    arm = f.part("arm", 20, 34, sway(12)).tube([(34, 16), (40, 56)], 4, LIME)
+    arm.detail(leaf((40, 54), (56, 70), 10), GREEN, 3)
     arm.toy(petal((16, 34), (42, 30), 15), NIGHT, 4)
     _baby_face(f, 7, 62)
 
@@ -122,7 +128,8 @@ def ember(f):
     tail.toy(taper([(-10, 28), (-30, 22), (-42, 36)], 17, 5), RED, 4)
     wing = polygon([(-8, 42), (-22, 80), (-46, 64), (-34, 60), (-34, 49), (-23, 50)], 2)
     f.part("wing", -8, 42, sway(20, rate=3)).toy(wing, PURPLE, 4)
-    body = f.body(0, 34).detail(ellipse(-7, 15, 7, 8), RED).detail(ellipse(12, 15, 7, 8), RED).toy(ellipse(2, 32, 20, 18), RED)
+    body = f.body(0, 34).detail(ellipse(-7, 15, 7, 8), RED).detail(ellipse(12, 15, 7, 8), RED)
+    body.toy(ellipse(2, 32, 20, 18), RED)
     body.flat(ellipse(8, 29, 10, 11), SAND)
     head = _head(f)
     for x in (0, 24):

@@ -8,7 +8,7 @@ from .face import Face
 from .gaits import HOVER, SLITHER, STOMP, TROT, WADDLE
 from .motions import puff, spin, stride, sway
 from .props import bird_legs, legs
-from .shapes import arc, dome, flame, fluff, leaf, petal, polar, skirt, spike, taper, trapezoid
+from .shapes import dome, flame, fluff, leaf, petal, polar, skirt, spike, taper
 
 
 def tacodillo(f):
@@ -16,9 +16,9 @@ def tacodillo(f):
     skin = "#e8a58c"
     legs(f, (-44, -26, 6, 24), 28, 17, skin)
     f.part("tail", -56, 34, sway(14)).toy(taper([(-52, 34), (-76, 38), (-86, 64)], 22), RED)
-    filling = f.part("filling", -10, 30, sway(3)).toy(fluff(-12, 70, 50, 40, 13, 0.24), LIME)
+    filling = f.part("filling", -10, 30, sway(3)).toy(fluff(-14, 76, 58, 46, 13, 0.24), LIME)
     for angle, colour in ((150, RED), (125, BROWN), (100, RED), (76, BROWN), (52, RED)):
-        filling.detail(ellipse(*polar(-12, 42, 64, angle), 11), colour)
+        filling.detail(ellipse(*polar(-12, 40, 60, angle), 11), colour)
     body = f.body(0, 24).toy(dome(-10, 24, 58, 74), YELLOW)
     for x, lean in ((-40, 9), (-18, 2), (4, -4)):
         body.line([(x, 31), (x + lean * 0.3, 58), (x + lean, 82)], 4, shade(ORANGE, 0.1))
