@@ -40,7 +40,7 @@ def bundle():
 
 @painter
 def draw_cash(p):
-    p.solid(box(2, -12, 100, 60, 9).turn(-4), shade(GREEN)).stamp(banknote(), 0, 7, degrees=14)
+    p.solid(box(2, -12, 100, 60, 9).turn(-4), shade(GREEN)).paste(banknote(), 0, 7, degrees=14)
 
 
 @painter
@@ -52,15 +52,17 @@ def draw_coin(p):
 @painter
 def draw_cash_pile(p):
     for x, y, degrees in ((-28, -34, 0), (28, -34, 0), (-22, -7, 5), (27, -6, -6), (0, 21, 4)):
-        p.stamp(bundle(), x, y, 0.8, degrees)
-    p.stamp(icon("coin"), 4, -38, 0.42).solid(star(44, 38, 17, 6, 4), YELLOW, 4).solid(star(-45, 42, 12, 4, 4), WHITE, 4)
+        p.paste(bundle(), x, y, 0.8, degrees)
+    p.paste(icon("coin"), 4, -38, 0.42)
+    p.solid(star(44, 38, 17, 6, 4), YELLOW, 4).solid(star(-45, 42, 12, 4, 4), WHITE, 4)
 
 
 @painter
 def draw_diamond(p):
     gem = symmetric([(0, -50), (56, 14), (32, 44)], 5)
     p.flat(gem, DIAMOND).flat(polygon([(0, -50), (56, 14), (22, 14)]), shade(SKY))
-    p.flat(polygon([(0, -50), (22, 14), (-22, 14)]), SKY).flat(polygon([(-22, 14), (22, 14), (0, 44)]), tint(DIAMOND, 0.7))
+    p.flat(polygon([(0, -50), (22, 14), (-22, 14)]), SKY)
+    p.flat(polygon([(-22, 14), (22, 14), (0, 44)]), tint(DIAMOND, 0.7))
     p.flat(polygon([(-54, 14), (-22, 14), (-32, 44)]), WHITE, 0.8).line(gem)
 
 
@@ -102,7 +104,8 @@ def draw_creature(p):
 def draw_gallery(p):
     p.solid(slab(-45, -54, 43, 0, 12), CREAM).line(path((-26, -43), (40, -43)), 3, shade(SAND))
     p.solid(slab(-45, -33, 47, 54, 12), PURPLE).flat(slab(-41.5, -29.5, -27, 50.5, 7), shade(PURPLE))
-    p.stamp(icon("creature"), 9, 10, 0.56).solid(polygon([(14, -35), (30, -35), (30, -60), (22, -53), (14, -60)]), RED, 4)
+    p.paste(icon("creature"), 9, 10, 0.56)
+    p.solid(polygon([(14, -35), (30, -35), (30, -60), (22, -53), (14, -60)]), RED, 4)
 
 
 @painter
@@ -140,13 +143,14 @@ def draw_hand(p):
     p.cluster([ellipse(4, -20, 31, 30)], WHITE)
     for finger in fingers:
         p.strokes([path(*finger)], 16, WHITE, 6)
-    p.flat(ellipse(4, -17, 31, 31), WHITE).flat(slab(-28, -15, 38, 2, 8), WHITE).line(arc(4, -14, 16, 215, 325), 4, STONE)
+    p.flat(ellipse(4, -17, 31, 31), WHITE).flat(slab(-28, -15, 38, 2, 8), WHITE)
+    p.line(arc(4, -14, 16, 215, 325), 4, STONE)
     p.solid(slab(-20, -58, 28, -42, 7), SKY)
 
 
 @painter
 def draw_buy(p):
-    p.stamp(icon("coin"), 12, 32, 0.5).banded(polygon([(-35, 26), (56, 26), (43, -18), (-25, -18)], 7), GREEN)
+    p.paste(icon("coin"), 12, 32, 0.5).banded(polygon([(-35, 26), (56, 26), (43, -18), (-25, -18)], 7), GREEN)
     for x in (-9, 10, 29):
         p.line(path((x, 13), (x * 0.9, -6)), 5, tint(GREEN, 0.6))
     p.strokes([path((-54, 42), (-40, 40), (-25, -29), (42, -29))], 5, WHITE, 5)
@@ -232,7 +236,7 @@ def draw_clock(p):
 
 @painter
 def draw_lock_time(p):
-    p.stamp(icon("lock"), -12, 6, 0.88).stamp(icon("clock"), 28, -24, 0.6)
+    p.paste(icon("lock"), -12, 6, 0.88).paste(icon("clock"), 28, -24, 0.6)
 
 
 @painter
@@ -248,7 +252,8 @@ def draw_star_empty(p):
 @painter
 def draw_heart(p):
     half = [(26, 46), (52, 26), (42, -12)]
-    p.toy(blob([(0, 28), (0, 28), *half, (0, -50), (0, -50), *((-x, y) for x, y in reversed(half))]), RED).glint(-30, 24)
+    p.toy(blob([(0, 28), (0, 28), *half, (0, -50), (0, -50), *((-x, y) for x, y in reversed(half))]), RED)
+    p.glint(-30, 24)
 
 
 @painter
@@ -273,7 +278,7 @@ def draw_back(p):
 
 @painter
 def draw_next(p):
-    p.stamp(icon("back"), degrees=180)
+    p.paste(icon("back"), degrees=180)
 
 
 @painter
@@ -309,8 +314,9 @@ def draw_vibration(p):
 @painter
 def draw_pencil(p):
     pencil = Sketch().solid(slab(-17, 20, 17, 62, 9), PINK).solid(symmetric([(0, -66), (17, -32)], 2), SAND)
-    pencil.solid(slab(-17, -32, 17, 38), YELLOW).flat(slab(4, -28, 13.5, 34), ORANGE).solid(slab(-17, 30, 17, 40), WHITE, 6)
-    p.stamp(pencil.flat(symmetric([(0, -66), (8, -51)]), INK), degrees=-45)
+    pencil.solid(slab(-17, -32, 17, 38), YELLOW).flat(slab(4, -28, 13.5, 34), ORANGE)
+    pencil.solid(slab(-17, 30, 17, 40), WHITE, 6)
+    p.paste(pencil.flat(symmetric([(0, -66), (8, -51)]), INK), degrees=-45)
 
 
 @painter
@@ -329,13 +335,14 @@ def draw_home(p):
 
 @painter
 def draw_slot(p):
-    p.cluster([ellipse(0, -32, 52, 21), slab(-52, -32, 52, -14)], shade(PURPLE)).solid(ellipse(0, -14, 54, 22), tint(PURPLE))
+    p.cluster([ellipse(0, -32, 52, 21), slab(-52, -32, 52, -14)], shade(PURPLE))
+    p.solid(ellipse(0, -14, 54, 22), tint(PURPLE))
     p.flat(ellipse(0, -14, 34, 12), WHITE, 0.7).strokes([path((-22, 22), (22, 22)), path((0, 44), (0, 0))], 14, LIME)
 
 
 @painter
 def draw_multiplier(p):
-    p.stamp(banknote(), -8, 20, 0.95, 12)
+    p.paste(banknote(), -8, 20, 0.95, 12)
     for y in (-50, -24):
         p.strokes([path((4, y), (27, y + 20), (50, y))], 11, YELLOW, 6)
 
@@ -396,13 +403,14 @@ def draw_question(p):
 
 @painter
 def draw_warning(p):
-    p.banded(symmetric([(0, 62), (66, -48)], 16), YELLOW, 0.14).line(path((0, 22), (0, -6)), 13).flat(ellipse(0, -27, 7.5), INK)
+    p.banded(symmetric([(0, 62), (66, -48)], 16), YELLOW, 0.14)
+    p.line(path((0, 22), (0, -6)), 13).flat(ellipse(0, -27, 7.5), INK)
 
 
 @painter
 def draw_offline(p):
     p.strokes([arc(0, -34, radius, 48, 132) for radius in (36, 68)], 12, SKY, 6).solid(ellipse(0, -30, 12), SKY)
-    p.stamp(icon("error"), 35, -32, 0.46)
+    p.paste(icon("error"), 35, -32, 0.46)
 
 
 @painter
@@ -413,7 +421,7 @@ def draw_download(p):
 
 @painter
 def draw_privacy(p):
-    p.toy(crest(), TEAL).stamp(icon("lock"), 0, 5, 0.52)
+    p.toy(crest(), TEAL).paste(icon("lock"), 0, 5, 0.52)
 
 
 def generate():

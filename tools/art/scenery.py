@@ -131,15 +131,18 @@ def fence():
 
 
 def pond():
-    shore = blob([(-230, 0), (-170, 105), (-30, 120), (90, 140), (215, 70), (220, -50), (110, -120), (-40, -100), (-170, -95)])
-    p = Sketch().flat(shore.scale(1.13, 1.2), SAND).solid(shore, shade(SKY, 0.15)).flat(shore.scale(0.96, 0.88).move(0, -9), SKY)
+    shore = blob([(-230, 0), (-170, 105), (-30, 120), (90, 140), (215, 70), (220, -50),
+                  (110, -120), (-40, -100), (-170, -95)])
+    p = Sketch().flat(shore.scale(1.13, 1.2), SAND).solid(shore, shade(SKY, 0.15))
+    p.flat(shore.scale(0.96, 0.88).move(0, -9), SKY)
     for x, y in ((-120, 40), (30, 70), (60, -60), (-70, -40)):
         p.line(curve([(x - 26, y), (x - 13, y + 5), (x, y), (x + 13, y + 5), (x + 26, y)]), 6, WHITE, 0.7)
     for x, y in ((140, 20), (-150, -30)):
         p.solid(wedge(36, 20, 340).scale(1, 0.65).move(x, y), LIME, 5)
     blossom(p, 132, 30, 9, PINK)
     p.cluster([ellipse(-4, 4, 30, 19), ellipse(14, 32, 16), polygon([(-42, 24), (-14, 16), (-28, -2)], 3)], YELLOW, 5)
-    return p.solid(ellipse(34, 29, 9, 5), ORANGE, 4).flat(ellipse(17, 36, 3.5), NIGHT).line(arc(-6, 10, 13, 200, 330), 4, ORANGE)
+    p.solid(ellipse(34, 29, 9, 5), ORANGE, 4).flat(ellipse(17, 36, 3.5), NIGHT)
+    return p.line(arc(-6, 10, 13, 200, 330), 4, ORANGE)
 
 
 def balloons():
@@ -152,7 +155,8 @@ def balloons():
 
 
 def fountain():
-    p = Sketch().ground_shadow(150, 66, y=-8).cluster([ellipse(0, 0, 130, 58), slab(-130, 0, 130, 30)], shade(STONE, 0.1))
+    p = Sketch().ground_shadow(150, 66, y=-8)
+    p.cluster([ellipse(0, 0, 130, 58), slab(-130, 0, 130, 30)], shade(STONE, 0.1))
     p.solid(ellipse(0, 32, 133, 60), tint(STONE, 0.6)).solid(ellipse(0, 32, 106, 42), SKY, 5)
     p.line(ellipse(0, 28, 62, 21), 5, WHITE, 0.6).toy(symmetric([(26, 20), (14, 50), (14, 100)], 6), tint(STONE))
     p.toy(join(arc(0, 0, 56, 180, 360), closed=True).scale(1, 0.6).move(0, 116), tint(STONE, 0.6))
@@ -165,7 +169,8 @@ def grass():
     p.flat(slab(-210, 0, 0, 210), mix(GRASS, GREEN, 0.14)).flat(slab(0, -210, 210, 0), mix(GRASS, GREEN, 0.14))
     for x, y in ((-140, 130), (60, 150), (-40, 40), (140, 50), (-130, -70), (40, -120), (150, -160), (-70, -170)):
         for lean in (-11, 0, 11):
-            p.line(path((x + lean * 0.6, y), (x + lean * 1.3, y + 18 - abs(lean) / 2)), 5, mix(GRASS, shade(GREEN), 0.45))
+            blade = path((x + lean * 0.6, y), (x + lean * 1.3, y + 18 - abs(lean) / 2))
+            p.line(blade, 5, mix(GRASS, shade(GREEN), 0.45))
         p.flat(ellipse(x + chance.uniform(-45, 40), y + chance.uniform(28, 42), 6, 4), tint(GRASS, 0.35))
     return p
 
@@ -174,9 +179,9 @@ def generate():
     pictures = {
         "tree": tree(LEAF), "tree_apple": tree(mix(GREEN, LIME, 0.3), RED), "tree_pink": flowering_tree(),
         "tree_orange": tree(mix(ORANGE, YELLOW, 0.35)), "pine": pine(), "bush": bush(), "bush_flowers": bush(PINK),
-        "rock": rock(), "flowers_white": flowers(WHITE), "flowers_pink": flowers(PINK), "flowers_yellow": flowers(YELLOW),
+        "flowers_white": flowers(WHITE), "flowers_pink": flowers(PINK), "flowers_yellow": flowers(YELLOW),
         "mushrooms": mushrooms(), "lamp": lamp(), "bench": bench(), "hedge": hedge(), "hedge_side": hedge_side(),
-        "fence": fence(), "pond": pond(), "balloons": balloons(), "fountain": fountain(),
+        "rock": rock(), "fence": fence(), "pond": pond(), "balloons": balloons(), "fountain": fountain(),
     }
     for name, picture in pictures.items():
         picture.save(f"world/scenery/{name}")

@@ -1,9 +1,9 @@
-"""Strokes, gloss and composition for the interface and the world, on top of the drawing kit."""
+"""Arcs, strokes and gloss for the interface and the world, on top of the drawing kit."""
 
 import math
 
 from palette import INK, WHITE, channels, mix, shade, tint
-from picture import Picture, Shape, box, ellipse, number, polygon
+from picture import Picture, Shape, box, ellipse, polygon
 
 
 def deepen(colour):
@@ -88,13 +88,3 @@ class Sketch(Picture):
 
     def ground_shadow(self, rx, ry, x=0, y=0):
         return self.flat(ellipse(x, y, rx, ry), INK, 0.18)
-
-    def stamp(self, other, x=0, y=0, scale=1, degrees=0):
-        """Draws another picture with its pivot at (x, y)."""
-        prefix = f"s{len(self._elements)}"
-        self._gradients += [text.replace('id="', f'id="{prefix}') for text in other._gradients]
-        transform = f"translate({number(x)} {number(-y)}) rotate({number(-degrees)}) scale({scale:.3g})"
-        body = [text.replace("url(#", f"url(#{prefix}") for text in other._elements]
-        self._elements += [f'<g transform="{transform}">', *body, "</g>"]
-        self._extents += [slab(*extent).scale(scale).turn(degrees).move(x, y).bounds() for extent in other._extents]
-        return self

@@ -43,7 +43,7 @@ def logo():
     p.solid(ellipse(-277, 1, 29, 32), WHITE, 7).flat(ellipse(-271, 0, 16, 19), INK).flat(ellipse(-276, 8, 6), WHITE)
     p.line(path((128, 78), (129, 100)), 9)
     flame(p, 129, 128)
-    return centred(1020, 380).stamp(p, -2, -14, 0.9)
+    return centred(1020, 380).paste(p, -2, -14, 0.9)
 
 
 def cloud(p, x, y, size):
@@ -79,20 +79,21 @@ def background():
         (scenery.pine(), -300, -150, 0.7), (scenery.tree(scenery.LEAF), 330, -160, 0.75),
         (scenery.balloons(), -135, -150, 0.8), (scenery.balloons(), 135, -150, 0.8),
         (scenery.pine(), 660, -250, 1.1), (scenery.flowering_tree(), -480, -290, 1.2),
-        (scenery.tree(scenery.LEAF, RED), 490, -340, 1.2), (scenery.lamp(), -250, -400, 1), (scenery.lamp(), 250, -400, 1),
+        (scenery.tree(scenery.LEAF, RED), 490, -340, 1.2),
+        (scenery.lamp(), -250, -400, 1), (scenery.lamp(), 250, -400, 1),
         (scenery.flowers(WHITE), -420, -500, 1.2), (scenery.mushrooms(), 430, -560, 1.2),
         (scenery.bush(PINK), -540, -720, 1.7), (scenery.flowers(YELLOW), 490, -760, 1.5),
         (scenery.bush(), 610, -1000, 2), (scenery.flowers(PINK), -560, -980, 1.7),
     ]
     for prop in props:
-        p.stamp(*prop)
+        p.paste(*prop)
     return p
 
 
 def app_icon():
     p = centred(256, 256).banded(box(0, 0, 244, 244, 56), PURPLE, 0.1, 10)
     p.flat(star(0, 4, 112, 78, 12, 6), WHITE, 0.25)
-    return p.stamp(icon("creature"), 0, 4, 1.72).stamp(icon("coin"), 72, -70, 0.66, -12)
+    return p.paste(icon("creature"), 0, 4, 1.72).paste(icon("coin"), 72, -70, 0.66, -12)
 
 
 def generate():

@@ -32,7 +32,8 @@ def rim():
 
 
 def hub():
-    p = centred(160, 160).flat(ellipse(0, -5, 74), INK, 0.25).toy(ellipse(0, 0, 66), GOLD, 8).toy(ellipse(0, 0, 47), RED, 5)
+    p = centred(160, 160).flat(ellipse(0, -5, 74), INK, 0.25)
+    p.toy(ellipse(0, 0, 66), GOLD, 8).toy(ellipse(0, 0, 47), RED, 5)
     return p.solid(star(0, 0, 36, 18, radius=4), WHITE, 0)
 
 

@@ -29,7 +29,7 @@ def ribbon():
     p = centred(420, 160, (150, 0, 150, 0), outline=8)
     for side in (-1, 1):
         p.solid(polygon([(110, 36), (206, 36), (180, -18), (206, -72), (110, -72)], 7).scale(side, 1), shade(RED))
-        p.solid(polygon([(110, -72), (146, -44), (110, -44)]).scale(side, 1), shade(RED, 0.6), 6)
+        p.solid(polygon([(110, -72), (146, -36), (110, -36)], 2).scale(side, 1), shade(RED, 0.6), 6)
     return p.banded(slab(-148, -48, 148, 74, 24), RED, 0.14).line(path((-122, 58), (122, 58)), 7, WHITE, 0.35)
 
 
@@ -52,6 +52,10 @@ def card_frame(colour):
 
 def pill(colour, opacity=1):
     return sliced(96, 80, 39).solid(box(0, 0, 89, 73, 36), colour, 6, opacity)
+
+
+def badge():
+    return sliced(64, 60, 29).banded(box(0, 0, 57, 53, 26), RED, 0.22, 6)
 
 
 def toast(colour):
@@ -110,7 +114,7 @@ def round_button(colour, pressed):
 
 def close_button(pressed):
     p = centred(112, 120)
-    return p.stamp(icon("cross"), 0, keycap(p, RED, pressed, 52) - 50, 0.52)
+    return p.paste(icon("cross"), 0, keycap(p, RED, pressed, 52) - 50, 0.52)
 
 
 def joystick_base():
@@ -121,7 +125,8 @@ def joystick_base():
 
 
 def joystick_knob():
-    return centred(152, 152).toy(ellipse(0, 0, 70), WHITE).line(ellipse(0, 2, 40), 7, tint(STONE)).flat(ellipse(0, 2, 22), tint(SKY))
+    p = centred(152, 152).toy(ellipse(0, 0, 70), WHITE)
+    return p.line(ellipse(0, 2, 40), 7, tint(STONE)).flat(ellipse(0, 2, 22), tint(SKY))
 
 
 def arrow():
@@ -164,14 +169,16 @@ def pattern():
 def widgets():
     yield from {
         "panel": panel(), "ribbon": ribbon(), "well": well(), "well_dark": well(NIGHT), "input": input_field(),
-        "card_locked": card(shade(STONE, 0.35)), "frame_selected": card_frame(YELLOW), "frame_equipped": card_frame(GREEN),
-        "pill": pill(INK, 0.68), "pill_light": pill(WHITE), "bar_track": bar_track(), "bar_fill": bar_fill(LIME),
-        "bar_fill_yellow": bar_fill(YELLOW), "tab_active": tab(BUTTON_COLOURS["yellow"]), "tab_inactive": tab(shade(STONE)),
-        "toggle_on": toggle(True), "toggle_off": toggle(False), "close": close_button(False),
-        "close_pressed": close_button(True), "badge": sliced(64, 60, 29).banded(box(0, 0, 57, 53, 26), RED, 0.22, 6),
-        "disc": centred(128, 128).flat(ellipse(0, 0, 63), WHITE), "joystick_base": joystick_base(),
-        "joystick_knob": joystick_knob(), "arrow": arrow(), "tutorial_frame": card_frame(YELLOW),
-        "tutorial_hand": tutorial_hand(), "rays": rays(), "glow": glow(), "pattern": pattern(),
+        "card_locked": card(shade(STONE, 0.35)),
+        "frame_selected": card_frame(YELLOW), "frame_equipped": card_frame(GREEN),
+        "pill": pill(INK, 0.68), "pill_light": pill(WHITE), "badge": badge(),
+        "bar_track": bar_track(), "bar_fill": bar_fill(LIME), "bar_fill_yellow": bar_fill(YELLOW),
+        "tab_active": tab(BUTTON_COLOURS["yellow"]), "tab_inactive": tab(shade(STONE)),
+        "toggle_on": toggle(True), "toggle_off": toggle(False),
+        "close": close_button(False), "close_pressed": close_button(True),
+        "joystick_base": joystick_base(), "joystick_knob": joystick_knob(), "arrow": arrow(),
+        "tutorial_frame": card_frame(YELLOW), "tutorial_hand": tutorial_hand(),
+        "rays": rays(), "glow": glow(), "disc": centred(128, 128).flat(ellipse(0, 0, 63), WHITE), "pattern": pattern(),
     }.items()
     for suffix, colour in CARD_COLOURS.items():
         yield f"card{suffix}", card(colour)
