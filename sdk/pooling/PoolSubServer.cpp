@@ -1,0 +1,9 @@
+#include "sdk/pooling/PoolSubServer.h"
+
+#include "sdk/pooling/PoolServer.h"
+
+namespace Kivra {
+
+void PoolSubServer::OnCreate() { PoolServer::I()->InitSO(this); }
+
+}  // namespace Kivra
