@@ -9,8 +9,9 @@
 // Runs routines that belong to no scene object's active state, and work posted from other threads.
 namespace Engine::Scheduler {
 
-// The routine ends when it returns, when its handle stops it, or with its owner.
-RoutineHandle Run(Routine routine, Owner owner = {});
+// The routine ends when it returns, when its handle stops it, or with its owner. `onListed` gets the handle before
+// the routine's first step.
+RoutineHandle Run(Routine routine, Owner owner = {}, const std::function<void(RoutineHandle)>& onListed = {});
 
 RoutineHandle After(float gameSeconds, Action<> action);
 RoutineHandle AfterReal(float realSeconds, Action<> action);
