@@ -1,10 +1,10 @@
-# Lets users of `target` include this folder as "<folder>/...". The source root is on no include path, so a header of a
+# Lets users of `target` include `directory` as "<folder>/...". The source root is on no include path, so a header of a
 # layer that is not linked cannot be found.
-function(expose_folder target)
-  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+function(expose_folder target directory)
+  get_filename_component(folder ${directory} NAME)
   set(root ${PROJECT_BINARY_DIR}/include/${folder})
   file(MAKE_DIRECTORY ${root})
-  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+  file(CREATE_LINK ${directory} ${root}/${folder} SYMBOLIC)
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
@@ -23,6 +23,6 @@ function(add_layer name)
   endif()
   add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp)
   target_link_libraries(${name} PUBLIC ${LAYER_USES})
-  expose_folder(${name})
+  expose_folder(${name} ${CMAKE_CURRENT_SOURCE_DIR})
   precompile(${name})
 endfunction()
