@@ -41,6 +41,7 @@ using InputEvent = std::variant<PointerInput, WheelInput, KeyInput, TextInput>;
 namespace Input {
 
 void Push(InputEvent event);
+void ReleaseAll();  // Pushes the release of every held key and the cancellation of every pressed pointer.
 const std::vector<InputEvent>& FrameEvents();
 
 // The game's keys, which read as idle while they are muted.

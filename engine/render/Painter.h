@@ -1,12 +1,17 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextLayout.h"
 
 namespace Engine {
+
+struct AtlasSlot;
+struct DrawList;
+class RasterCache;
 
 // Collects one frame's shapes into batches. Shapes are given in local units with a transform into the current view.
 // Sprites and glyphs are rasterised for the size at which they appear. What lies outside the clip costs next to
@@ -17,6 +22,8 @@ class Painter {
     Vec2 position;
     Vec2 uv;  // Fractions of the sprite from its bottom left.
   };
+
+  explicit Painter(DrawList& target);
 
   // From the units of what is drawn next (the world's, or a canvas's) to the target's pixels, from its bottom left.
   void SetView(const Affine& toPixels);
@@ -39,6 +46,17 @@ class Painter {
   // A triangle fan; `fullSize` is how large the whole sprite would be.
   void DrawFan(const Sprite& sprite, const Affine& transform, std::span<const Vertex> fan, Vec2 fullSize, Color tint);
   void DrawText(const TextLayout& text, const Affine& transform, Color tint = {});
+
+ private:
+  bool IsVisible(const Affine& toPixels, Rect area, Color tint) const;
+  void AddPicture(const Sprite& sprite, const Affine& transform, Rect area, Color tint, Rect uv, bool silhouette);
+  void AddQuad(const AtlasSlot& slot, const Affine& toPixels, Rect area, Rect uv, Color tint);
+  void AddFan(const AtlasSlot& slot, const Affine& toPixels, std::span<const Vertex> fan, Color tint);
+
+  DrawList& target_;
+  RasterCache& rasters_;
+  Affine view_;
+  std::vector<Rect> clips_;  // In whole pixels; the first is the target itself.
 };
 
 }  // namespace Engine

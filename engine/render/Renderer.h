@@ -16,6 +16,8 @@ class Renderer : public Component {
   virtual Rect LocalBounds() const = 0;  // For culling; it may be generous.
   virtual void Draw(Painter& painter) = 0;
 
+  static void DrawAll(Painter& painter);  // The camera's side.
+
   SortingLayer sortingLayer = SortingLayer::Actors;
   int sortingOrder = 0;
 

@@ -13,6 +13,7 @@ struct Borders {
   float left = 0, bottom = 0, right = 0, top = 0;
 };
 
+class Picture;
 struct SpriteData;
 
 // A picture by name (docs/asset-formats.md); a cheap value that may be empty. Nothing is read until it is measured or
@@ -30,11 +31,11 @@ class Sprite {
   Vec2 Size() const;  // In the picture's own pixels.
   Vec2 Pivot() const;
   Borders Slices() const;
-  bool operator==(const Sprite&) const = default;
+  bool operator==(const Sprite& other) const { return Name() == other.Name(); }
+
+  Picture* Load() const;  // The drawing code's side. Null when there is nothing to draw.
 
  private:
-  friend class Painter;
-
   std::shared_ptr<SpriteData> data_;
 };
 
