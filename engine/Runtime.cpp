@@ -7,6 +7,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Screen.h"
@@ -71,6 +72,7 @@ void Runtime::Step(double realSeconds) {
   Scenes::AdvanceOperations();
   scene.RunStarts();
   Scheduler::RunPosted();
+  Input::BeginFrame();
 
   scene.RunStarts();
   RunFixedSteps();
