@@ -21,7 +21,7 @@ struct State {
   int mutes = 0;
 };
 
-bool Has(const KeySet& keys, Key key) { return PerRun<State>().mutes == 0 && keys[static_cast<size_t>(key)]; }
+bool Has(const KeySet& keys, Key key) { return !AreKeysMuted() && keys[static_cast<size_t>(key)]; }
 
 float EitherHeld(Key letter, Key arrow) { return IsKeyHeld(letter) || IsKeyHeld(arrow) ? 1 : 0; }
 
@@ -49,6 +49,7 @@ float Axis(std::string_view name) {
   throw std::invalid_argument("There is no input axis named " + std::string(name));
 }
 
+bool AreKeysMuted() { return PerRun<State>().mutes > 0; }
 void MuteKeys() { ++PerRun<State>().mutes; }
 
 void UnmuteKeys() {

@@ -52,6 +52,7 @@ float Axis(std::string_view name);  // "Horizontal" or "Vertical": -1, 0 or 1, f
 // An input field or a full-screen ad mutes the game's keys for as long as it holds the keyboard. Calls nest.
 void MuteKeys();
 void UnmuteKeys();
+bool AreKeysMuted();
 
 void BeginFrame();  // The frame loop's side.
 

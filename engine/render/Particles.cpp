@@ -90,7 +90,8 @@ void Particles::DrawParticles(Painter& painter, const Affine& transform, Color t
     const float size = dice.Roll(settings.size) * Along(settings.sizeOverLife, age / lifetime);
 
     Color color = tint * settings.startColor;
-    if (!settings.palette.empty()) color = color * settings.palette[static_cast<size_t>(dice.Value() * settings.palette.size())];
+    if (!settings.palette.empty())
+      color = color * settings.palette[static_cast<size_t>(dice.Value() * settings.palette.size())];
     color.a *= Along(settings.alphaOverLife, age / lifetime);
     const Affine placement = Affine::From(birthplace + Travel(settings, velocity, age), rotation, Vec2{size});
     painter.DrawSprite(settings.sprite, transform * placement, area, color);

@@ -18,8 +18,8 @@ struct ParticleSettings {
   };
 
   Sprite sprite;
-  float rate = 0;       // Particles a second while playing.
-  int startBurst = 0;   // Particles at the moment at which playing starts.
+  float rate = 0;      // Particles a second while playing.
+  int startBurst = 0;  // Particles at the moment at which playing starts.
   bool playOnEnable = true;
   bool realTime = false;  // Whether it goes on while the game is paused.
 

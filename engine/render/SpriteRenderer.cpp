@@ -23,7 +23,8 @@ void SpriteRenderer::Draw(Painter& painter) {
       return painter.DrawSliced(sprite, transform, Area(), color_, 1 / PIXELS_PER_UNIT);
     case Mode::Tiled:
       const Vec2 scrolled = glm::fract(glm::dvec2(tileScroll) * Time::PreciseNow());
-      return painter.DrawTiled(sprite, transform, Area(), color_, sprite.Size() / PIXELS_PER_UNIT, tileOffset + scrolled);
+      return painter.DrawTiled(sprite, transform, Area(), color_, sprite.Size() / PIXELS_PER_UNIT,
+                               tileOffset + scrolled);
   }
 }
 

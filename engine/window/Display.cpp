@@ -50,7 +50,8 @@ class DriverDisplay : public Display {
     const Vec2i size = page.bitmap.size;
     if (!copy.texture) {
       copy.page = page.weak_from_this();
-      copy.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+      copy.texture.reset(
+          SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
       SDL_SetTextureBlendMode(copy.texture.get(), PremultipliedBlend());
       SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
     }

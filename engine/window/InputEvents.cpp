@@ -12,12 +12,12 @@ using Phase = PointerInput::Phase;
 constexpr int MOUSE = -1;
 
 constexpr std::pair<SDL_Scancode, Key> NAMED_KEYS[] = {
-    {SDL_SCANCODE_0, Key::Digit0},       {SDL_SCANCODE_UP, Key::Up},
-    {SDL_SCANCODE_DOWN, Key::Down},      {SDL_SCANCODE_LEFT, Key::Left},
-    {SDL_SCANCODE_RIGHT, Key::Right},    {SDL_SCANCODE_SPACE, Key::Space},
-    {SDL_SCANCODE_RETURN, Key::Enter},   {SDL_SCANCODE_KP_ENTER, Key::Enter},
-    {SDL_SCANCODE_ESCAPE, Key::Escape},  {SDL_SCANCODE_BACKSPACE, Key::Backspace},
-    {SDL_SCANCODE_DELETE, Key::Delete},  {SDL_SCANCODE_HOME, Key::Home},
+    {SDL_SCANCODE_0, Key::Digit0},      {SDL_SCANCODE_UP, Key::Up},
+    {SDL_SCANCODE_DOWN, Key::Down},     {SDL_SCANCODE_LEFT, Key::Left},
+    {SDL_SCANCODE_RIGHT, Key::Right},   {SDL_SCANCODE_SPACE, Key::Space},
+    {SDL_SCANCODE_RETURN, Key::Enter},  {SDL_SCANCODE_KP_ENTER, Key::Enter},
+    {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_DELETE, Key::Delete}, {SDL_SCANCODE_HOME, Key::Home},
     {SDL_SCANCODE_END, Key::End},
 };
 
@@ -50,7 +50,8 @@ std::optional<InputEvent> ToInputEvent(const SDL_Event& event, Vec2 windowSize) 
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) break;
-      return PointerInput{MOUSE, event.button.state == SDL_PRESSED ? Phase::Down : Phase::Up, mouseAt(event.button.x, event.button.y)};
+      return PointerInput{MOUSE, event.button.state == SDL_PRESSED ? Phase::Down : Phase::Up,
+                          mouseAt(event.button.x, event.button.y)};
     case SDL_MOUSEWHEEL:
       return WheelInput{mouseAt(event.wheel.mouseX, event.wheel.mouseY), {event.wheel.preciseX, event.wheel.preciseY}};
     case SDL_FINGERDOWN:

@@ -71,7 +71,8 @@ Window::Window(Runtime& runtime, const Program& program, std::optional<Vec2i> si
     : runtime_(runtime), native_(std::make_unique<Native>()) {
   const Vec2i extent = size ? *size : FittedToDesktop(Screen{}.size);
   native_->window.reset(SDL_CreateWindow(program.name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, extent.x,
-                                         extent.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+                                         extent.y,
+                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
   SDL_Window* window = native_->window.get();
   if (!window) throw StartupError(fmt::format("Cannot open a window: {}", SDL_GetError()));
 
