@@ -19,6 +19,7 @@ class Graphic : public Component {
 
   // `tint` already holds this graphic's colour, its groups' alpha and a control's disabled tint.
   virtual void Draw(Painter& painter, Color tint) = 0;
+  virtual Color OwnTint() const { return color_; }
 
   bool takesPointer = false;
 
