@@ -13,6 +13,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Storage.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/ui/Canvases.h"
+#include "engine/ui/Pointers.h"
 
 namespace Engine {
 namespace {
@@ -73,6 +75,7 @@ void Runtime::Step(double realSeconds) {
   scene.RunStarts();
   Scheduler::RunPosted();
   Input::BeginFrame();
+  Pointers::Dispatch();
 
   scene.RunStarts();
   RunFixedSteps();
@@ -83,6 +86,7 @@ void Runtime::Step(double realSeconds) {
 
   scene.RunStarts();
   scene.RunLateUpdates();
+  Canvases::Refresh();
   scene.DestroyDue();
 
   Scheduler::ResumeEndOfFrame();
