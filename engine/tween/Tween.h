@@ -44,11 +44,17 @@ class Tween {
     return Until([this] { return !IsActive(); });
   }
 
- protected:
+ private:
+  friend class Sequence;
+
+  template <class T>
+  Tween Set(T TweenState::*setting, std::type_identity_t<T> value) const;
+
   std::weak_ptr<TweenState> state_;
 };
 
 // Tweens and callbacks on one timeline. It takes over the tweens it is given, and is linear unless told otherwise.
+// Set a tween's delay and loops before handing it over; it then runs on the sequence's clock.
 class Sequence : public Tween {
  public:
   using Tween::Tween;
@@ -58,6 +64,9 @@ class Sequence : public Tween {
   Sequence Insert(float atSeconds, Tween tween) const;
   Sequence AppendInterval(float seconds) const;
   Sequence AppendCallback(Action<> callback) const;
+
+ private:
+  Sequence Adopt(double at, const Tween& tween) const;
 };
 
 }  // namespace Engine

@@ -18,13 +18,14 @@ Tween Move(Ref<SceneObject> target, Vec2 to, float seconds);
 Tween LocalMove(Ref<SceneObject> target, Vec2 to, float seconds);
 Tween LocalMoveY(Ref<SceneObject> target, float to, float seconds);
 Tween AnchoredMove(Ref<SceneObject> target, Vec2 to, float seconds);
-Tween LocalJump(Ref<SceneObject> target, Vec2 to, float height, int jumps, float seconds);
+Tween LocalJump(Ref<SceneObject> target, Vec2 to, float height, int jumps, float seconds);  // Linear by default.
 Tween Path(Ref<SceneObject> target, std::vector<Vec2> waypoints, float seconds);  // Catmull-Rom, at an even pace.
 Tween Scale(Ref<SceneObject> target, Vec2 to, float seconds);
 Tween Scale(Ref<SceneObject> target, float to, float seconds);
 // `Shortest` turns the short way; `Beyond360` turns from the angle brought into [0, 360) to exactly `degrees`.
 enum class RotateMode { Shortest, Beyond360 };
 Tween Rotate(Ref<SceneObject> target, float degrees, float seconds, RotateMode mode = RotateMode::Shortest);
+// Shakes the anchored position, ever less, and ends where it began. `vibrato` counts swings a second.
 Tween Shake(Ref<SceneObject> target, float seconds, Vec2 strength, int vibrato = 10, float randomness = 90);
 
 // For anything with Alpha() and SetAlpha(), GetColor() and SetColor(), or FillAmount() and SetFillAmount().
