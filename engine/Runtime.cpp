@@ -8,11 +8,14 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavSurface.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Storage.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvases.h"
 #include "engine/ui/Pointers.h"
 
@@ -83,6 +86,9 @@ void Runtime::Step(double realSeconds) {
   scene.RunStarts();
   scene.RunUpdates();
   Scheduler::ResumeDue();
+  Tweens::Update();
+  Navigation::Update(Time::Delta());
+  Physics::FollowScriptedMoves();
 
   scene.RunStarts();
   scene.RunLateUpdates();
@@ -97,7 +103,10 @@ void Runtime::RunFixedSteps() {
   const float frameDelta = std::exchange(Time::state_.delta, Time::FIXED_STEP);
   for (fixedStepDebt_ += frameDelta; fixedStepDebt_ >= Time::FIXED_STEP; fixedStepDebt_ -= Time::FIXED_STEP) {
     SceneGraph::Current().RunFixedUpdates();
+    Navigation::DriveBodies(Time::FIXED_STEP);
+    Physics::Step(Time::FIXED_STEP);
   }
+  Physics::Interpolate(static_cast<float>(fixedStepDebt_ / Time::FIXED_STEP));
   Time::state_.delta = frameDelta;
 }
 

@@ -87,7 +87,7 @@ class Component : public Object {
 
   // Which per-frame hooks a class overrides, so that the frame loop can skip the others.
   struct FrameHooks {
-    bool fixedUpdate = false, update = false, lateUpdate = false;
+    bool fixedUpdate = false, update = false, lateUpdate = false, triggerStay = false;
   };
   template <class T>
   static constexpr FrameHooks FrameHooksOf() {
@@ -95,7 +95,9 @@ class Component : public Object {
     constexpr bool noFixed = requires { requires std::same_as<decltype(&T::OnFixedUpdate), Inherited>; };
     constexpr bool noUpdate = requires { requires std::same_as<decltype(&T::OnUpdate), Inherited>; };
     constexpr bool noLate = requires { requires std::same_as<decltype(&T::OnLateUpdate), Inherited>; };
-    return {!noFixed, !noUpdate, !noLate};
+    using InheritedStay = void (Component::*)(Ref<Collider>);
+    constexpr bool noStay = requires { requires std::same_as<decltype(&T::OnTriggerStay), InheritedStay>; };
+    return {!noFixed, !noUpdate, !noLate, !noStay};
   }
 
   void Create();

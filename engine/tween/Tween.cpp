@@ -19,7 +19,8 @@ Tween Tween::SetEase(Ease ease, float overshoot) const {
 
 Tween Tween::SetEase(Curve curve) const {
   if (curve.keys.empty()) return SetEase(Ease::Linear);
-  return Set(&TweenState::ease, [curve = std::move(curve)](float t) { return curve.Evaluate(t * curve.keys.back().time); });
+  return Set(&TweenState::ease,
+             [curve = std::move(curve)](float t) { return curve.Evaluate(t * curve.keys.back().time); });
 }
 
 Tween Tween::SetDelay(float seconds) const { return Set(&TweenState::delay, std::max(seconds, 0.0f)); }

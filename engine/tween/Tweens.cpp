@@ -138,7 +138,8 @@ Tween Scale(Ref<SceneObject> target, float to, float seconds) { return Scale(std
 Tween Rotate(Ref<SceneObject> target, float degrees, float seconds, RotateMode mode) {
   return Animate(target, seconds, [=] {
     const float now = target->LocalRotation();
-    const float from = mode == RotateMode::Shortest ? degrees + std::remainder(now - degrees, 360.0f) : WithinOneTurn(now);
+    const float from =
+        mode == RotateMode::Shortest ? degrees + std::remainder(now - degrees, 360.0f) : WithinOneTurn(now);
     return Between(from, degrees, [=](float angle) { target->SetLocalRotation(angle); });
   });
 }

@@ -22,8 +22,8 @@ class TweenTest : public EngineTest {
 
 TEST(EaseTest, EasesAndCurvesHaveTheirShapes) {
   const std::tuple<Ease, float, float> samples[] = {
-      {Ease::OutQuad, 0.5f, 0.75f},    {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::OutQuart, 0.5f, 0.9375f},
-      {Ease::InSine, 0.5f, 0.2929f},   {Ease::OutBack, 0.5f, 1.0877f},   {Ease::InOutBack, 0.25f, -0.0997f},
+      {Ease::OutQuad, 0.5f, 0.75f},     {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::OutQuart, 0.5f, 0.9375f},
+      {Ease::InSine, 0.5f, 0.2929f},    {Ease::OutBack, 0.5f, 1.0877f},   {Ease::InOutBack, 0.25f, -0.0997f},
       {Ease::OutBounce, 0.5f, 0.7656f}, {Ease::OutElastic, 0.5f, 1.0156f}};
   for (const auto& [ease, t, expected] : samples) EXPECT_NEAR(Evaluate(ease, t), expected, 1e-4f);
 
@@ -106,8 +106,11 @@ TEST_F(TweenTest, ALoopingSequenceReplaysFromItsFirstValues) {
   for (const auto& [type, x] : {std::pair(LoopType::Restart, 1), std::pair(LoopType::Yoyo, 4)}) {
     object->SetPosition({0, 0});
     notes.clear();
-    const Tween tween =
-        Tweens::NewSequence(object).AppendCallback(Note("tick")).Append(Slide(2, 0.5f)).Append(Slide(6, 0.5f)).SetLoops(3, type);
+    const Tween tween = Tweens::NewSequence(object)
+                            .AppendCallback(Note("tick"))
+                            .Append(Slide(2, 0.5f))
+                            .Append(Slide(6, 0.5f))
+                            .SetLoops(3, type);
     Step(75);
     EXPECT_NEAR(X(), x, 1e-3f);
     Step(105);

@@ -1,0 +1,65 @@
+#include "engine/navigation/Route.h"
+
+namespace Engine {
+namespace {
+
+constexpr int MAX_POLYGONS = 512;
+constexpr int MAX_CORNERS = 64;
+
+}  // namespace
+
+std::unique_ptr<Route> Route::Plan(Vec2 from, Vec2 to) {
+  const auto mesh = NavMesh::Current();
+  if (!mesh) return nullptr;
+  const auto start = mesh->Nearest(from, SNAP_DISTANCE);
+  const auto goal = mesh->Nearest(to, SNAP_DISTANCE);
+  if (!start || !goal) return nullptr;
+
+  dtPolyRef polygons[MAX_POLYGONS];
+  int count = 0;
+  MeshPoint end(goal->point);
+  mesh->query.findPath(start->polygon, goal->polygon, MeshPoint(start->point).xyz, end.xyz, &mesh->filter, polygons,
+                       &count, MAX_POLYGONS - 1);
+  if (count == 0) return nullptr;
+
+  auto route = std::make_unique<Route>();
+  route->mesh_ = mesh;
+  route->complete_ = polygons[count - 1] == goal->polygon;
+  if (!route->complete_) mesh->query.closestPointOnPoly(polygons[count - 1], MeshPoint(to).xyz, end.xyz, nullptr);
+  route->corridor_.init(MAX_POLYGONS);
+  route->corridor_.reset(start->polygon, MeshPoint(start->point).xyz);
+  route->corridor_.setCorridor(end.xyz, polygons, count);
+  route->CutShortTo(route->End());
+  route->FindCorners();
+  return route;
+}
+
+void Route::MoveStart(Vec2 position) {
+  if (position == Start()) return;
+  corridor_.movePosition(MeshPoint(position).xyz, &mesh_->query, &mesh_->filter);
+  // The search picks polygons, not the straightest line, so the next corner may be needless.
+  if (corners_.size() > 1) CutShortTo(corners_[1]);
+  FindCorners();
+}
+
+void Route::CutShortTo(Vec2 point) {
+  corridor_.optimizePathVisibility(MeshPoint(point).xyz, Distance(Start(), point), &mesh_->query, &mesh_->filter);
+}
+
+void Route::FindCorners() {
+  float points[3 * MAX_CORNERS];
+  unsigned char flags[MAX_CORNERS];
+  dtPolyRef polygons[MAX_CORNERS];
+  const int count = corridor_.findCorners(points, flags, polygons, MAX_CORNERS, &mesh_->query, &mesh_->filter);
+  corners_.clear();
+  for (int i = 0; i < count; ++i) corners_.push_back(MeshPoint::Flatten(&points[3 * i]));
+  if (corners_.empty()) corners_.push_back(End());
+}
+
+float Route::LengthFrom(Vec2 position) const {
+  float length = 0;
+  for (const Vec2& corner : corners_) length += Distance(std::exchange(position, corner), corner);
+  return length;
+}
+
+}  // namespace Engine
