@@ -76,6 +76,8 @@ class JsonReader {
   std::vector<JsonReader> Members() const;
   std::vector<JsonReader> Elements() const;
   std::string_view Name() const { return name_; }
+  template <class K>
+  K NameAsKey() const;
   void RejectUnknownMembers(std::span<const std::string_view> known) const;  // Only when strict.
   [[noreturn]] void Fail(std::string_view problem) const;
 
@@ -99,8 +101,6 @@ class JsonReader {
 
   template <class E>
   E ReadEnum() const;
-  template <class K>
-  K NameAsKey() const;
   template <class T>
   void ReadRecord(T& record) const;
 

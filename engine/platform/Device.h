@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include <string>
 
 #include "engine/core/Action.h"
@@ -7,6 +8,7 @@
 namespace Engine {
 
 enum class Platform { Desktop, Android, IOS };
+BOOST_DESCRIBE_ENUM(Platform, Desktop, Android, IOS)
 
 // What the program knows about the device it runs on. Tests change the facts to play another device.
 struct Device {
