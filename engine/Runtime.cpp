@@ -3,6 +3,7 @@
 #include <atomic>
 #include <random>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Fault.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Scheduler.h"
@@ -11,6 +12,7 @@
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Storage.h"
@@ -51,6 +53,7 @@ Runtime::Runtime(const RunOptions& options, Program program) : program_(std::mov
   Random::Seed(options.seed ? *options.seed : std::random_device{}());
   if (simulated) SimulateWallClock(*options.simulatedFrom);
   DescribeDevice(options, program_);
+  if (!simulated) Audio::OpenDevice();
   Scenes::SetBuild(program_.scenes);
 }
 
@@ -74,6 +77,7 @@ void Runtime::Step(double realSeconds) {
   SceneGraph& scene = SceneGraph::Current();
   Time::Advance(realSeconds);
 
+  Http::Poll();
   Scenes::AdvanceOperations();
   scene.RunStarts();
   Scheduler::RunPosted();
@@ -96,6 +100,7 @@ void Runtime::Step(double realSeconds) {
   scene.DestroyDue();
 
   Scheduler::ResumeEndOfFrame();
+  Audio::Update();
   scene.ReleaseDestroyed();
 }
 

@@ -16,7 +16,7 @@ Event<const AudioClip&>& OnClipPlayed();
 void OpenDevice();
 // Mixes into memory instead of a device, so that a test can listen.
 void OpenLoopback();
-std::vector<float> RenderLoopback(float seconds);
+std::vector<float> RenderLoopback(float seconds);  // Left and right in turn, 44,100 times a second.
 
 void Update();  // The frame loop's side.
 

@@ -40,5 +40,7 @@ int PendingCount();
 std::string Escape(std::string_view text);
 std::string EncodeForm(const HttpFields& fields);
 
+void Poll();  // The frame loop's side.
+
 }  // namespace Http
 }  // namespace Engine

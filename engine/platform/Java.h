@@ -31,6 +31,7 @@ T FromJava(const JavaValue& value) {
 }
 
 // A Java object, or the static side of a class. It may be used from any thread.
+// An array answers the field "length" and the method "get".
 class JavaObject {
  public:
   virtual ~JavaObject() = default;
@@ -64,7 +65,8 @@ class JavaBridge {
   virtual JavaRef New(const std::string& className, const JavaArgs& args = {}) = 0;
   virtual JavaRef Class(const std::string& className) = 0;
   virtual JavaRef CurrentActivity() = 0;
-  // An object that implements the interface. Java's calls are dropped once the returned reference is released.
+  // An object that implements the interface. Java's calls are dropped once the returned reference is released;
+  // one that has already begun runs to its end.
   virtual JavaRef Proxy(const std::string& interfaceName, ProxyHandler handler) = 0;
 };
 
