@@ -134,7 +134,9 @@ std::vector<JsonReader> JsonReader::Elements() const {
   if (IsToleratedNull()) return {};
   if (!json_->is_array()) Fail("expected an array");
   std::vector<JsonReader> elements;
-  for (const Json& element : *json_) elements.push_back(Child(element, "", elements.size()));
+  for (size_t i = 0; i < json_->size(); ++i) {
+    elements.emplace_back((*json_)[i], mode_).path_ = fmt::format("{}[{}]", path_, i);
+  }
   return elements;
 }
 
@@ -151,21 +153,14 @@ void JsonReader::RejectUnknownMembers(std::span<const std::string_view> known) c
 }
 
 void JsonReader::Fail(std::string_view problem) const {
-  throw JsonError(parent_ ? fmt::format("{}: {}", Path(), problem) : std::string(problem));
+  throw JsonError(path_.empty() ? std::string(problem) : fmt::format("{}: {}", path_, problem));
 }
 
-JsonReader JsonReader::Child(const Json& json, std::string_view name, std::optional<size_t> index) const {
+JsonReader JsonReader::Child(const Json& json, std::string_view name) const {
   JsonReader child(json, mode_);
-  child.parent_ = this;
+  child.path_ = path_.empty() ? std::string(name) : fmt::format("{}.{}", path_, name);
   child.name_ = name;
-  child.index_ = index;
   return child;
-}
-
-std::string JsonReader::Path() const {
-  if (!parent_) return "";
-  if (index_) return fmt::format("{}[{}]", parent_->Path(), *index_);
-  return parent_->parent_ ? fmt::format("{}.{}", parent_->Path(), name_) : std::string(name_);
 }
 
 int64_t JsonReader::Signed(int64_t min, int64_t max) const { return WholeNumber(*this, min, max); }

@@ -46,7 +46,7 @@ Json ParseJson(std::string_view text);
 // exactly. "NaN" and the infinities become text, which reads back. Invalid UTF-8 is replaced.
 std::string Dump(const Json& json);
 
-// A place in a document that is being read. It must not outlive the reader that it came from.
+// A place in a document that is being read. It must not outlive the document.
 class JsonReader {
  public:
   using Visitor = std::function<void(const JsonReader&)>;
@@ -82,8 +82,7 @@ class JsonReader {
   [[noreturn]] void Fail(std::string_view problem) const;
 
  private:
-  JsonReader Child(const Json& json, std::string_view name, std::optional<size_t> index = {}) const;
-  std::string Path() const;
+  JsonReader Child(const Json& json, std::string_view name) const;
   bool IsToleratedNull() const;
   std::vector<JsonReader> ExactElements(size_t count) const;
   int64_t Signed(int64_t min, int64_t max) const;
@@ -106,9 +105,8 @@ class JsonReader {
 
   const Json* json_;
   JsonMode mode_;
-  const JsonReader* parent_ = nullptr;
+  std::string path_;
   std::string_view name_;
-  std::optional<size_t> index_;
 };
 
 // A place in a document that is being written. It is valid until its parent gets another member or element.
@@ -231,7 +229,8 @@ void JsonReader::Read(T& value) const {
     for (const JsonReader& element : Elements()) value.insert(value.end(), element.As<typename T::value_type>());
   } else {
     static_assert(std::ranges::sized_range<T>, "The type needs a BOOST_DESCRIBE_STRUCT or a ReadCustomJson");
-    for (const JsonReader& element : ExactElements(std::size(value))) element.Read(value[*element.index_]);
+    auto slot = std::begin(value);
+    for (const JsonReader& element : ExactElements(std::size(value))) element.Read(*slot++);
   }
 }
 

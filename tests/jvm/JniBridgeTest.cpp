@@ -93,14 +93,14 @@ TEST_F(JniBridgeTest, AHandlerMayReleaseItsProxyAndThrow) {
 }
 
 TEST_F(JniBridgeTest, ANativeThreadIsAttachedAndLeavesNothingBehind) {
-  JavaRef javaThread, weak;
+  JavaRef javaThread;
   std::thread([&] {
     javaThread = Java().Class("java.lang.Thread")->Call<JavaRef>("currentThread");
     EXPECT_TRUE(javaThread->Call<bool>("isAlive"));
   }).join();
   EXPECT_FALSE(javaThread->Call<bool>("isAlive"));
 
-  weak = Java().New("java.lang.ref.WeakReference", {probe});
+  const JavaRef weak = Java().New("java.lang.ref.WeakReference", {probe});
   const auto survivesCollection = [&] {
     Java().Class("java.lang.System")->Call("gc");
     return weak->Call<JavaRef>("get") != nullptr;

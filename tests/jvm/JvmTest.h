@@ -7,6 +7,7 @@ namespace Engine {
 
 // A simulated run on an Android device whose `JavaBridge` leads into a real Java machine, with the classes under
 // `tests/jvm/java` on its class path. A process has only one machine, so Java's static state outlives a test.
+// `Restart` goes back to the desktop.
 class JvmTest : public EngineTest {
  protected:
   explicit JvmTest(Program program = {});
