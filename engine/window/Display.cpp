@@ -1,5 +1,8 @@
 #include "engine/window/Display.h"
 
+#include <SDL_opengl.h>
+
+#include <cstring>
 #include <unordered_map>
 
 #include "engine/render/raster/DrawList.h"
@@ -97,14 +100,27 @@ class SoftwareDisplay : public Display {
   SDL_Window* window_;
 };
 
+// A driver that itself draws on the processor needs several times as long as our own rasteriser. Naming a driver in
+// SDL_RENDER_DRIVER overrules this.
+bool IsEmulated() {
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !SDL_GL_GetCurrentContext()) return false;
+  const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = reinterpret_cast<const char*>(getString(GL_RENDERER));
+  return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
+}
+
 }  // namespace
 
 std::unique_ptr<Display> Display::For(SDL_Window* window) {
-  RendererHandle renderer{SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)};
-  // The library's own software renderer, which neither filters nor blends in this way, fails the test.
-  if (renderer && SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend()) == 0) {
+  RendererHandle renderer{SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)};
+  // The library's own software renderer neither filters nor blends in this way.
+  const bool isCapable = renderer && SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend()) == 0;
+  if (isCapable && !IsEmulated()) {
+    // Not through the renderer, which would imitate a missing vertical sync by sleeping; the frame loop does that.
+    SDL_GL_SetSwapInterval(1);
     return std::make_unique<DriverDisplay>(std::move(renderer));
   }
+  if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return std::make_unique<SoftwareDisplay>(window);
 }
 

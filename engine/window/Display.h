@@ -10,7 +10,7 @@ namespace Engine {
 
 struct DrawList;
 
-// Puts frames into a window: through the graphics driver where there is one, and otherwise in software.
+// Puts frames into a window: through the graphics driver where there is a graphics card, and otherwise in software.
 class Display {
  public:
   static std::unique_ptr<Display> For(SDL_Window* window);

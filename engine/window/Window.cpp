@@ -5,9 +5,11 @@
 #include <glm/common.hpp>
 
 #include "engine/core/Fault.h"
+#include "engine/core/PerRun.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Storage.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/raster/Fonts.h"
 #include "engine/render/raster/Picture.h"
 #include "engine/render/raster/Sdl.h"
 #include "engine/window/Display.h"
@@ -78,6 +80,7 @@ Window::Window(Runtime& runtime, const Program& program, std::optional<Vec2i> si
 
   native_->display = Display::For(window);
   Guarded([&] { SetIcon(window, program.icon); });
+  PerRun<Fonts>().Prewarm();
   SDL_ShowWindow(window);
   MeasureScreen();
   Graphics::SetDisplay({native_->display.get(), &Display::Show});

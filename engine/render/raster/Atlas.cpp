@@ -1,10 +1,9 @@
 #include "engine/render/raster/Atlas.h"
 
-#include <atomic>
-#include <thread>
 #include <utility>
 
 #include "engine/core/Fault.h"
+#include "engine/render/raster/Parallel.h"
 
 namespace Engine {
 namespace {
@@ -12,8 +11,9 @@ namespace {
 constexpr int PAGE_SIDE = 1024;
 constexpr int LARGEST_SHARED_SIDE = 400;
 constexpr int SHELF_STEP = 8;
-constexpr int TEXELS_WORTH_A_THREAD = 8000;
-constexpr int MOST_THREADS = 6;
+constexpr int PASSES_BETWEEN_COMPACTIONS = 60;
+constexpr double SPARSE_SHARE = 0.125;
+constexpr int TEXELS_WORTH_A_THREAD = 4000;
 
 int64_t Texels(Vec2i size) { return int64_t{size.x} * size.y; }
 
@@ -74,13 +74,15 @@ AtlasSlot& Atlas::Use(AtlasSlot& slot) const {
 
 bool Atlas::BeginPass(size_t budgetBytes) {
   const size_t pagesBefore = pages_.size();
-  const auto worth = [](const auto& page) { return std::pair(page->lastUsed, page->texelsInUse); };
-  const auto isBusy = [](const auto& page) { return page->texelsInUse * 8 > Texels(page->bitmap.size); };
+  // A page that is in use is dropped only to gather what little it still shows, and rarely, since that is painted anew.
+  const bool mayCompact = pass_ % PASSES_BETWEEN_COMPACTIONS == 0;
+  const auto worth = [](const auto& page) {
+    return std::pair(page->lastUsed, static_cast<double>(page->texelsInUse) / Texels(page->bitmap.size));
+  };
   while (jobs_.empty() && Bytes() > budgetBytes) {
-    // A busy page would only be painted again at once, so it stays even over the budget.
-    const auto least =
-        std::ranges::min_element(pages_, {}, [&](const auto& page) { return std::pair(isBusy(page), worth(page)); });
-    if (isBusy(*least)) break;
+    const auto least = std::ranges::min_element(pages_, {}, worth);
+    const auto [lastUsed, shareInUse] = worth(*least);
+    if (lastUsed == pass_ && !(mayCompact && shareInUse < SPARSE_SHARE)) break;
     pages_.erase(least);
   }
   for (const auto& page : pages_) page->texelsInUse = 0;
@@ -93,26 +95,15 @@ void Atlas::EndPass() {
   std::vector<Job> jobs = std::exchange(jobs_, {});
   std::ranges::sort(jobs, std::greater{}, [](const Job& job) { return Texels(job.slot.area.size); });
 
-  std::atomic<size_t> next = 0;
-  const auto work = [&] {
-    for (size_t i = next++; i < jobs.size(); i = next++) {
-      try {
-        CopyWithBorder(jobs[i].paint(), jobs[i].slot);
-      } catch (const std::exception& error) {
-        jobs[i].error = error.what();
-      }
-    }
-  };
-
   int64_t texels = 0;
   for (const Job& job : jobs) texels += Texels(job.slot.area.size);
-  const int64_t threads = std::min<int64_t>(
-      {texels / TEXELS_WORTH_A_THREAD, std::ssize(jobs), std::thread::hardware_concurrency(), MOST_THREADS});
-  std::vector<std::jthread> others;
-  for (int i = 1; i < threads; ++i) others.emplace_back(work);
-  work();
-  others.clear();
-
+  ParallelFor(jobs.size(), texels / TEXELS_WORTH_A_THREAD, [&](size_t i) {
+    try {
+      CopyWithBorder(jobs[i].paint(), jobs[i].slot);
+    } catch (const std::exception& error) {
+      jobs[i].error = error.what();
+    }
+  });
   for (const Job& job : jobs) {
     if (!job.error.empty()) ReportFault(job.error);
   }

@@ -8,6 +8,7 @@
 #include "engine/core/Fault.h"
 #include "engine/core/Text.h"
 #include "engine/render/raster/GlyphShape.h"
+#include "engine/render/raster/Parallel.h"
 #include "engine/render/raster/Sdl.h"
 
 namespace Engine {
@@ -47,12 +48,6 @@ Font Open(size_t face, int size) {
   if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
   if (!font) ReportFault(fmt::format("Cannot open the font {}: {}", FACE_NAMES[face], TTF_GetError()));
   return font;
-}
-
-int WidthBetweenBars(TTF_Font* font, const std::u32string& text) {
-  int width = 0;
-  TTF_SizeUTF8(font, EncodeUtf8(U"|" + text + U"|").c_str(), &width, nullptr);
-  return width;
 }
 
 Bitmap CroppedToInk(const Bitmap& image) {
@@ -96,7 +91,15 @@ struct Fonts::Face {
     return font->get();
   }
 
+  // Between two bars, so that the measure does not depend on how far the ends' ink reaches.
+  int Width(const std::u32string& text) {
+    const auto [entry, isNew] = widths.try_emplace(text);
+    if (isNew) TTF_SizeUTF8(Measuring(), EncodeUtf8(U"|" + text + U"|").c_str(), &entry->second, nullptr);
+    return entry->second;
+  }
+
   size_t index = 0;
+  std::unordered_map<std::u32string, int> widths;
   std::optional<Font> measuring;
   std::optional<Font> drawing;
 };
@@ -141,9 +144,15 @@ float Fonts::Kerning(char32_t left, char32_t right) {
   // The library's kerning query misses the pair tables of modern fonts, but its measure of a text applies them.
   Face* face = Find(left).face;
   if (!face || face != Find(right).face || face->index == EMOJI_FACE) return 0;
-  const auto width = [face](const std::u32string& text) { return WidthBetweenBars(face->Measuring(), text); };
-  const int change = width({left, right}) - width({left}) - width({right}) + width({});
+  const int change = face->Width({left, right}) - face->Width({left}) - face->Width({right}) + face->Width({});
   return entry->second = static_cast<float>(change) / MEASURING_SIZE;
+}
+
+void Fonts::Prewarm() {
+  std::vector<const GlyphShape*> shapes;
+  for (char32_t code = U'!'; code <= U'~'; ++code) shapes.push_back(Shape(code));
+  std::erase(shapes, nullptr);
+  ParallelFor(shapes.size(), std::ssize(shapes), [&](size_t i) { shapes[i]->Prepare(); });
 }
 
 const GlyphShape* Fonts::Shape(char32_t code) {

@@ -19,6 +19,7 @@ class Fonts {
   float Advance(char32_t code) { return Find(code).advance; }
   float Kerning(char32_t left, char32_t right);
   const GlyphShape* Shape(char32_t code);  // Null for a glyph without ink.
+  void Prewarm();                          // Readies the shapes of ASCII.
 
  private:
   struct Face;

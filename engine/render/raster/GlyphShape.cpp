@@ -49,7 +49,7 @@ TexelRect GlyphShape::Extent(GlyphLook look) const {
 }
 
 Bitmap GlyphShape::Rasterize(GlyphLook look) const {
-  if (!isColored_) std::call_once(fieldBuilt_, [this] { BuildField(); });
+  Prepare();
   const TexelRect extent = Extent(look);
   const float side = pixelsPerEm_ / look.size;
   Bitmap raster(extent.size);
@@ -60,6 +60,10 @@ Bitmap GlyphShape::Rasterize(GlyphLook look) const {
     }
   }
   return raster;
+}
+
+void GlyphShape::Prepare() const {
+  if (!isColored_) std::call_once(fieldBuilt_, [this] { BuildField(); });
 }
 
 void GlyphShape::BuildField() const {

@@ -25,6 +25,7 @@ class GlyphShape {
   bool IsColored() const { return isColored_; }
   TexelRect Extent(GlyphLook look) const;  // From the pen, with y down.
   Bitmap Rasterize(GlyphLook look) const;
+  void Prepare() const;  // Does now what the first `Rasterize` would have to.
 
  private:
   void BuildField() const;

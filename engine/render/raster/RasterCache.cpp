@@ -1,6 +1,7 @@
 #include "engine/render/raster/RasterCache.h"
 
 #include <glm/common.hpp>
+#include <utility>
 
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
@@ -19,8 +20,9 @@ constexpr float SMALLEST_SIDE = 8;
 constexpr float UNNOTICED_STRETCH = 1.03f;
 constexpr float PASSING_STRETCH = 1.25f;
 constexpr float MOST_SHRINK = 1.95f;
+constexpr int POP_IN_FRAMES = 10;
 
-constexpr size_t LEAST_BUDGET = 32 << 20;
+constexpr size_t LEAST_BUDGET = 48 << 20;
 constexpr size_t BUDGET_IN_SCREENS = 12;
 constexpr size_t ADOPTED_TEXELS_PER_PASS = 400'000;
 
@@ -78,8 +80,14 @@ RasterCache::Raster* RasterCache::Reusable(const Picture& picture, float scale, 
       larger = &raster;
     }
   }
-  if (larger && larger->scale <= scale * MOST_SHRINK) return larger;
+  if (larger && (larger->scale <= scale * MOST_SHRINK || MayBePoppingIn(*larger))) return larger;
   return smaller && MayStretch(*smaller, scale) ? smaller : nullptr;
+}
+
+// What has just appeared far too small is most likely still growing, and not worth a raster for each size on the way.
+bool RasterCache::MayBePoppingIn(const Raster& raster) const {
+  const int64_t frame = Time::Frame();
+  return drawsEachFrame_ && (raster.usedFrame < frame - 1 || frame - raster.shownSince < POP_IN_FRAMES);
 }
 
 // A raster that is on screen may be stretched a little by a tween, but not once the picture rests at that size.
@@ -149,6 +157,7 @@ void RasterCache::AdoptPrewarmed() {
 }
 
 void RasterCache::BeginPass() {
+  drawsEachFrame_ = std::exchange(passFrame_, Time::Frame()) == Time::Frame() - 1;
   const size_t screenBytes = sizeof(Pixel) * Screen::Width() * Screen::Height();
   if (atlas_.BeginPass(std::max(LEAST_BUDGET, BUDGET_IN_SCREENS * screenBytes))) {
     std::erase_if(glyphs_, [](const auto& entry) { return !entry.second.slot.IsValid(); });

@@ -47,6 +47,7 @@ class RasterCache {
     Bitmap bitmap;
   };
 
+  bool MayBePoppingIn(const Raster& raster) const;
   static bool MayStretch(Raster& raster, float scale);
   Raster* Reusable(const Picture& picture, float scale, bool silhouette);
   void AdoptPrewarmed();
@@ -55,6 +56,8 @@ class RasterCache {
   AtlasSlot white_;
   std::unordered_map<const Picture*, std::vector<Raster>> pictures_;
   std::unordered_map<uint64_t, Glyph> glyphs_;
+  int64_t passFrame_ = -2;
+  bool drawsEachFrame_ = false;
 
   std::mutex prewarmedMutex_;
   std::deque<Prewarmed> prewarmed_;
