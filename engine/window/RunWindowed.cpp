@@ -9,6 +9,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/window/CommandLine.h"
+#include "engine/window/VideoSystem.h"
 #include "engine/window/Window.h"
 
 namespace Engine {
@@ -48,6 +49,7 @@ void RunFrames(Runtime& runtime, Window& window) {
 
 void Run(const RunOptions& options, const Program& program) {
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Runtime::RequestQuit(); });
+  const VideoSystem video;  // First, so that without a display nothing else is opened.
   Runtime runtime(options, program);
   Window window(runtime, program, options.screenSize);
   runtime.Start();

@@ -14,6 +14,7 @@
 #include "engine/render/raster/Sdl.h"
 #include "engine/window/Display.h"
 #include "engine/window/InputEvents.h"
+#include "engine/window/VideoSystem.h"
 
 namespace Engine {
 namespace {
@@ -21,25 +22,6 @@ namespace {
 constexpr float MOST_OF_DESKTOP = 0.92f;  // Leaves room for the title bar.
 constexpr float PHONE_WIDTH_INCHES = 360.0f / 160;
 constexpr int ICON_SIDE = 128;
-
-struct VideoSystem {
-  VideoSystem() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    // Left to itself, the library would fall back to a window that nobody can see.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      const std::string reason = SDL_GetError();
-      SDL_Quit();
-      throw StartupError(fmt::format("There is no display to open a window on ({})", reason));
-    }
-  }
-  VideoSystem(const VideoSystem&) = delete;
-  ~VideoSystem() { SDL_Quit(); }
-};
 
 Vec2i FittedToDesktop(Vec2 size) {
   SDL_Rect desktop;

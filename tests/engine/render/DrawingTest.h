@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/PerRun.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Storage.h"
