@@ -10,7 +10,6 @@ namespace {
 
 constexpr float ARRIVAL_TOLERANCE = 0.01f;
 constexpr float HALT_SHARE = 0.8f;  // Of the stopping distance, so that the agent rests well inside it.
-constexpr float MAX_STRAY = 1;      // Farther than this from where its route begins, an agent plans anew.
 constexpr float LOOK_AHEAD_SECONDS = 0.5f;
 constexpr float MAX_SIDESTEP = 1.5f;  // Sideways for each unit forwards. Being finite, it cannot stall an agent.
 
@@ -94,11 +93,7 @@ void NavAgent::Walk(float seconds, Body* body) {
 
 // Brings the route up to date with whatever moved the object; false when there is no way on from here.
 bool NavAgent::KeepRoute(Vec2 position) {
-  if (!route_->IsOutdated() && Distance(route_->Start(), position) <= MAX_STRAY) {
-    route_->MoveStart(position);
-  } else {
-    route_ = Route::Plan(position, route_->End());
-  }
+  if (!route_->Follow(position)) route_ = Route::Plan(position, route_->End());
   return HasPath();
 }
 

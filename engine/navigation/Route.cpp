@@ -5,6 +5,8 @@ namespace {
 
 constexpr int MAX_POLYGONS = 512;
 constexpr int MAX_CORNERS = 64;
+constexpr float MAX_LEAP = 1;
+constexpr float STRAY_TOLERANCE = 0.01f;
 
 }  // namespace
 
@@ -40,6 +42,14 @@ void Route::MoveStart(Vec2 position) {
   // The search picks polygons, not the straightest line, so the next corner may be needless.
   if (corners_.size() > 1) CutShortTo(corners_[1]);
   FindCorners();
+}
+
+bool Route::Follow(Vec2 position) {
+  if (mesh_ != NavMesh::Current() || Distance(Start(), position) > MAX_LEAP) return false;
+  MoveStart(position);
+  // A walker that is pushed across the clearance of a corner leaves the start behind on the other side.
+  const float stray = Distance(Start(), position) - STRAY_TOLERANCE;
+  return stray <= 0 || !mesh_->Nearest(position, stray);
 }
 
 void Route::CutShortTo(Vec2 point) {

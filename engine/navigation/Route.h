@@ -18,13 +18,14 @@ class Route {
 
   // Moves the start towards `position`, as far as the surface lets it.
   void MoveStart(Vec2 position);
+  // The same for a walker that anything may have moved; false when it needs a new route.
+  bool Follow(Vec2 position);
 
   Vec2 Start() const { return MeshPoint::Flatten(corridor_.getPos()); }
   Vec2 End() const { return MeshPoint::Flatten(corridor_.getTarget()); }
   const std::vector<Vec2>& Corners() const { return corners_; }  // Those ahead, the end included.
   float LengthFrom(Vec2 position) const;
   bool IsComplete() const { return complete_; }
-  bool IsOutdated() const { return mesh_ != NavMesh::Current(); }
 
  private:
   void CutShortTo(Vec2 point);
