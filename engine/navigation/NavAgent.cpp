@@ -81,10 +81,9 @@ void NavAgent::Walk(float seconds, Body* body) {
     return;
   }
 
-  // A body can stand off the surface, where the straight line to a corner would never get it past that corner.
-  const std::vector<Vec2>& corners = route_->Corners();
-  const Vec2 heading = Normalized(corners.front() - (corners.size() > 1 ? route_->Start() : position));
+  const Vec2 heading = route_->Heading(position);
   velocity_ = (avoidsOthers ? AvoidOthers(heading) : heading) * Pace(heading, distanceToHalt, seconds);
+  if (body && avoidsOthers && MustGiveWay()) velocity_ = Vec2{0};
 
   if (body) return body->Drive(velocity_);
   route_->MoveStart(route_->Start() + velocity_ * seconds);
@@ -93,7 +92,9 @@ void NavAgent::Walk(float seconds, Body* body) {
 
 // Brings the route up to date with whatever moved the object; false when there is no way on from here.
 bool NavAgent::KeepRoute(Vec2 position) {
-  if (!route_->Follow(position)) route_ = Route::Plan(position, route_->End());
+  // Turning back is a sign that the route holds a corner which has been passed.
+  if (!route_->Follow(position) || glm::dot(velocity_, route_->Heading(position)) < 0)
+    route_ = Route::Plan(position, route_->End());
   return HasPath();
 }
 
@@ -103,6 +104,17 @@ float NavAgent::Pace(Vec2 heading, float distanceToHalt, float seconds) const {
   const float kept = Length(velocity_) * Clamp01(1 + turn);
   const float braking = std::sqrt(2 * std::max(acceleration, 0.0f) * distanceToHalt);
   return std::max(std::min({speed, kept + acceleration * seconds, braking, distanceToHalt / seconds}), 0.0f);
+}
+
+// Bodies that press against each other can wedge for good, so the one that joined later lets itself be pushed aside.
+bool NavAgent::MustGiveWay() const {
+  for (const NavAgent* other : PerRun<Crowd>().agents) {
+    if (other == this) break;
+    const Vec2 offset = other->Self().Position() - Self().Position();
+    const bool opposed = glm::dot(velocity_, offset) > 0 && glm::dot(other->velocity_, offset) < 0;
+    if (opposed && Length(offset) < radius + other->radius && other->Get<Body>()) return true;
+  }
+  return false;
 }
 
 // Bends the heading away from agents that are in the way before the next corner.

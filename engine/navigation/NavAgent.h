@@ -49,6 +49,7 @@ class NavAgent : public Component {
   void Walk(float seconds, Body* body);
   bool KeepRoute(Vec2 position);
   float Pace(Vec2 heading, float distanceToHalt, float seconds) const;
+  bool MustGiveWay() const;
   Vec2 AvoidOthers(Vec2 heading) const;
 
   std::unique_ptr<Route> route_;

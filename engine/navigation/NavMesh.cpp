@@ -53,7 +53,8 @@ Owned<rcPolyMesh> TracePolygons(Rect ground, Vec2i size, const std::vector<bool>
   const Owned<rcContourSet> outlines(rcAllocContourSet(), rcFreeContourSet);
   Owned<rcPolyMesh> mesh(rcAllocPolyMesh(), rcFreePolyMesh);
   Require(rcBuildCompactHeightfield(&context, HEADROOM, 0, *field, *cells));
-  Require(rcBuildRegionsMonotone(&context, *cells, 0, 0, MERGED_REGION_CELLS));
+  Require(rcBuildDistanceField(&context, *cells));
+  Require(rcBuildRegions(&context, *cells, 0, 0, MERGED_REGION_CELLS));
   Require(rcBuildContours(&context, *cells, OUTLINE_ERROR, LONGEST_EDGE, *outlines));
   Require(rcBuildPolyMesh(&context, *outlines, DT_VERTS_PER_POLYGON, *mesh));
   return mesh;

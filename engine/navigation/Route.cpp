@@ -1,5 +1,7 @@
 #include "engine/navigation/Route.h"
 
+#include <utility>
+
 namespace Engine {
 namespace {
 
@@ -7,6 +9,7 @@ constexpr int MAX_POLYGONS = 512;
 constexpr int MAX_CORNERS = 64;
 constexpr float MAX_LEAP = 1;
 constexpr float STRAY_TOLERANCE = 0.01f;
+constexpr float PULL_TO_SURFACE = 5;  // For each unit that a walker stands off it.
 
 }  // namespace
 
@@ -56,14 +59,20 @@ void Route::CutShortTo(Vec2 point) {
   corridor_.optimizePathVisibility(MeshPoint(point).xyz, Distance(Start(), point), &mesh_->query, &mesh_->filter);
 }
 
+// The corridor's own list drops a corner shortly before it is reached, which leaves a walker pressing against it.
 void Route::FindCorners() {
   float points[3 * MAX_CORNERS];
-  unsigned char flags[MAX_CORNERS];
-  dtPolyRef polygons[MAX_CORNERS];
-  const int count = corridor_.findCorners(points, flags, polygons, MAX_CORNERS, &mesh_->query, &mesh_->filter);
+  int count = 0;
+  mesh_->query.findStraightPath(corridor_.getPos(), corridor_.getTarget(), corridor_.getPath(),
+                                corridor_.getPathCount(), points, nullptr, nullptr, &count, MAX_CORNERS);
   corners_.clear();
-  for (int i = 0; i < count; ++i) corners_.push_back(MeshPoint::Flatten(&points[3 * i]));
+  for (int i = 1; i < count; ++i) corners_.push_back(MeshPoint::Flatten(&points[3 * i]));
   if (corners_.empty()) corners_.push_back(End());
+}
+
+Vec2 Route::Heading(Vec2 position) const {
+  // From off the surface, the straight line to a corner would never get a body around that corner.
+  return Normalized(Normalized(corners_.front() - Start()) + (Start() - position) * PULL_TO_SURFACE);
 }
 
 float Route::LengthFrom(Vec2 position) const {

@@ -24,6 +24,7 @@ class Route {
   Vec2 Start() const { return MeshPoint::Flatten(corridor_.getPos()); }
   Vec2 End() const { return MeshPoint::Flatten(corridor_.getTarget()); }
   const std::vector<Vec2>& Corners() const { return corners_; }  // Those ahead, the end included.
+  Vec2 Heading(Vec2 position) const;
   float LengthFrom(Vec2 position) const;
   bool IsComplete() const { return complete_; }
 

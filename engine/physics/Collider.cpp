@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
 
+#include <utility>
+
 #include "engine/physics/PhysicsWorld.h"
 
 namespace Engine {

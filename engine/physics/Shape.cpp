@@ -1,6 +1,7 @@
 #include "engine/physics/Shape.h"
 
 #include <glm/common.hpp>
+#include <utility>
 
 #include "engine/physics/Body.h"
 

@@ -1,5 +1,7 @@
 #include "engine/physics/TriggerDelivery.h"
 
+#include <utility>
+
 #include "engine/Runtime.h"
 #include "engine/core/Fault.h"
 

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenState.h"
 
 #include <ranges>
+#include <utility>
 
 #include "engine/core/Fault.h"
 #include "engine/core/Math.h"
