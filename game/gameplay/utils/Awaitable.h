@@ -45,6 +45,7 @@ class Awaitable {
  private:
   struct State;
 
+  static Awaitable Launch(std::function<bool()> isDone);
   static Routine Drive(Awaitable handle, std::function<bool()> isDone);
 
   std::shared_ptr<State> state_;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/gameplay/Names.h"
 #include "engine/core/Color.h"
 #include "engine/platform/Random.h"
 #include "game/Game.h"
@@ -12,9 +13,9 @@
 
 namespace Kettlemoor::GamePlay::Extensions {
 
-// Up to `count` different given names.
-std::vector<std::string> GetRandomPopularNames(int count);
-std::string GetRandomName();
+
+using Names::GetRandomName;
+using Names::GetRandomPopularNames;
 
 Color GetRarityColor(MogwickRarity rarity);
 std::string GetMogwickTypeSkin(MogwickType type);
