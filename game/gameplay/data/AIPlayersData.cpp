@@ -1,6 +1,5 @@
 #include "game/gameplay/data/AIPlayersData.h"
 
-
 namespace Kettlemoor::GamePlay {
 
 AIPlayersData::AIPlayersData() {

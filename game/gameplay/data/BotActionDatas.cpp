@@ -8,21 +8,29 @@
 namespace Kettlemoor::GamePlay {
 namespace {
 
-constexpr std::array ACTIONS{AIState::Idle, AIState::Collecting, AIState::Stealing, AIState::Escaping, AIState::Attacking, AIState::DefendingBase, AIState::Patrolling, AIState::ReturnToBase};
+constexpr std::array ACTIONS{AIState::Idle,      AIState::Collecting,    AIState::Stealing,   AIState::Escaping,
+                             AIState::Attacking, AIState::DefendingBase, AIState::Patrolling, AIState::ReturnToBase};
 
 // In the order of `ACTIONS`.
 std::array<float, ACTIONS.size()> Chances(const BotActionDatas& table, int level) {
   if (const auto row = table.GetActionDataForLevel(level)) {
-    return {row->idleChance, row->collectingChance, row->stealingChance, row->escapingChance, row->attackingChance, row->defendingChance, row->patrollingChance, row->returnToBaseChance};
+    return {row->idleChance,      row->collectingChance, row->stealingChance,   row->escapingChance,
+            row->attackingChance, row->defendingChance,  row->patrollingChance, row->returnToBaseChance};
   }
-  return {table.defaultIdleChance, table.defaultCollectingChance, table.defaultStealingChance, table.defaultEscapingChance, table.defaultAttackingChance, table.defaultDefendingChance, table.defaultPatrollingChance, table.defaultReturnToBaseChance};
+  return {table.defaultIdleChance,       table.defaultCollectingChance,  table.defaultStealingChance,
+          table.defaultEscapingChance,   table.defaultAttackingChance,   table.defaultDefendingChance,
+          table.defaultPatrollingChance, table.defaultReturnToBaseChance};
 }
 
 }  // namespace
 
-std::optional<BotActionDatas::BotActionLevelData> BotActionDatas::GetActionDataForLevel(int level) const { return RowOfLevel(actionLevelData, level); }
+std::optional<BotActionDatas::BotActionLevelData> BotActionDatas::GetActionDataForLevel(int level) const {
+  return RowOfLevel(actionLevelData, level);
+}
 
-AIState BotActionDatas::GetRandomActionForLevel(int level) const { return ACTIONS[DrawWeightedIndex(Chances(*this, level))]; }
+AIState BotActionDatas::GetRandomActionForLevel(int level) const {
+  return ACTIONS[DrawWeightedIndex(Chances(*this, level))];
+}
 
 float BotActionDatas::GetActionChanceForLevel(int level, AIState action) const {
   const auto found = std::ranges::find(ACTIONS, action);

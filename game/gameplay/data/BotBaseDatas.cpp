@@ -8,7 +8,9 @@
 
 namespace Kettlemoor::GamePlay {
 
-std::optional<BotBaseDatas::BotBaseData> BotBaseDatas::GetBotBaseData(int level) const { return RowOfLevel(botBaseLevels, level); }
+std::optional<BotBaseDatas::BotBaseData> BotBaseDatas::GetBotBaseData(int level) const {
+  return RowOfLevel(botBaseLevels, level);
+}
 
 int BotBaseDatas::GetMogwickCountForLevel(int level) const {
   if (const auto row = GetBotBaseData(level)) return Random::Range(row->minMogwickCount, row->maxMogwickCount + 1);
@@ -25,7 +27,8 @@ MogwickType BotBaseDatas::GetRandomTypeForLevel(int level) const {
 MogwickRarity BotBaseDatas::GetRandomRarityForLevel(int level) const {
   const auto row = GetBotBaseData(level);
   if (!row) return MogwickRarity::Common;
-  const std::array weights{row->commonRarityChance, row->rareRarityChance, row->epicRarityChance, row->legendaryRarityChance, row->mythicRarityChance, row->mogwickGodRarityChance};
+  const std::array weights{row->commonRarityChance,    row->rareRarityChance,   row->epicRarityChance,
+                           row->legendaryRarityChance, row->mythicRarityChance, row->mogwickGodRarityChance};
   return static_cast<MogwickRarity>(DrawWeightedIndex(weights));
 }
 

@@ -1,6 +1,5 @@
 #include "game/gameplay/data/CharacterDatas.h"
 
-
 namespace Kettlemoor::GamePlay {
 
 std::optional<CharacterDatas::Data> CharacterDatas::GetSkinDataByIndex(int skinIndex) const {

@@ -38,17 +38,26 @@ const EmojiData* EmojiDatabase::GetRandomEmoji() const {
 const std::vector<EmojiData>& EmojiDatabase::GetEmojisByCategory(EmojiCategory category) const {
   static const std::vector<EmojiData> none;
   switch (category) {
-    case EmojiCategory::Joy: return joyEmojis;
-    case EmojiCategory::Anger: return angerEmojis;
-    case EmojiCategory::Sadness: return sadnessEmojis;
-    case EmojiCategory::FearAndSurprise: return fearSurpriseEmojis;
-    case EmojiCategory::Tired: return tiredEmojis;
-    case EmojiCategory::Miscellaneous: return miscEmojis;
-    default: return none;
+    case EmojiCategory::Joy:
+      return joyEmojis;
+    case EmojiCategory::Anger:
+      return angerEmojis;
+    case EmojiCategory::Sadness:
+      return sadnessEmojis;
+    case EmojiCategory::FearAndSurprise:
+      return fearSurpriseEmojis;
+    case EmojiCategory::Tired:
+      return tiredEmojis;
+    case EmojiCategory::Miscellaneous:
+      return miscEmojis;
+    default:
+      return none;
   }
 }
 
-int EmojiDatabase::GetEmojiCountByCategory(EmojiCategory category) const { return static_cast<int>(GetEmojisByCategory(category).size()); }
+int EmojiDatabase::GetEmojiCountByCategory(EmojiCategory category) const {
+  return static_cast<int>(GetEmojisByCategory(category).size());
+}
 
 const EmojiData* EmojiDatabase::GetRandomEmojiFromCategory(EmojiCategory category) const {
   const std::vector<EmojiData>& emojis = GetEmojisByCategory(category);

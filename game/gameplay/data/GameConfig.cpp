@@ -1,6 +1,6 @@
 #include "game/gameplay/data/GameConfig.h"
 
-#include "app/data/GameData.h"
+#include "app/monitor/GameData.h"
 #include "engine/platform/Log.h"
 #include "game/gameplay/data/Rows.h"
 #include "game/gameplay/data/TableLoader.h"
@@ -24,7 +24,8 @@ bool GameConfig::CanUpgradeBase(int currentLevel, int currentMoney) const {
     return false;
   }
   if (currentMoney < row->moneyRequirements) {
-    Log::Info("<color=red>CanUpgradeBase: Không đủ tiền. Cần: {}, Hiện có: {}</color>", row->moneyRequirements, currentMoney);
+    Log::Info("<color=red>CanUpgradeBase: Không đủ tiền. Cần: {}, Hiện có: {}</color>", row->moneyRequirements,
+              currentMoney);
     return false;
   }
   for (const int id : row->mogwickRequirements) {

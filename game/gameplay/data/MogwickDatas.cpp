@@ -10,7 +10,9 @@ namespace Kettlemoor::GamePlay {
 namespace {
 
 // Indexed by rarity.
-constexpr std::array RARITY_LISTS{&MogwickDatas::commonMogwicks, &MogwickDatas::rareMogwicks, &MogwickDatas::epicMogwicks, &MogwickDatas::legendaryMogwicks, &MogwickDatas::mythicMogwicks, &MogwickDatas::mogwickGodMogwicks};
+constexpr std::array RARITY_LISTS{&MogwickDatas::commonMogwicks, &MogwickDatas::rareMogwicks,
+                                  &MogwickDatas::epicMogwicks,   &MogwickDatas::legendaryMogwicks,
+                                  &MogwickDatas::mythicMogwicks, &MogwickDatas::mogwickGodMogwicks};
 
 }  // namespace
 

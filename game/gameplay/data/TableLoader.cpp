@@ -11,15 +11,15 @@ namespace {
 Template BubbleTemplate(const Sprite& sprite) {
   return [sprite] {
     Ref<SceneObject> bubble = SceneObject::Create(sprite.Name());
-    const Ref<SpriteRenderer> renderer = bubble->Add<SpriteRenderer>();
-    renderer->sprite = sprite;
-    renderer->sortingLayer = SortingLayer::Labels;
+    bubble->Add<SpriteRenderer>(sprite, SortingLayer::Labels);
     return bubble;
   };
 }
 
 EmojiData ReadEmote(const JsonReader& in) {
-  in.RejectUnknownMembers(std::to_array<std::string_view>({"emojiType", "category", "emojiName", "emojiTemplate", "iconSprite", "description", "duration", "cooldown", "canStack", "soundEffect"}));
+  in.RejectUnknownMembers(
+      std::to_array<std::string_view>({"emojiType", "category", "emojiName", "emojiTemplate", "iconSprite",
+                                       "description", "duration", "cooldown", "canStack", "soundEffect"}));
   EmojiData emote;
   in.ReadMember("emojiType", emote.emojiType);
   in.ReadMember("category", emote.category);
@@ -43,7 +43,10 @@ EmojiDatabase ReadEmotes(const JsonReader& in) {
   if (const auto all = in.Member("allEmojis")) {
     for (const JsonReader& emote : all->Elements()) emotes.allEmojis.push_back(ReadEmote(emote));
   }
-  const std::pair<const char*, std::vector<EmojiData>&> categories[] = {{"joyEmojis", emotes.joyEmojis}, {"angerEmojis", emotes.angerEmojis}, {"sadnessEmojis", emotes.sadnessEmojis}, {"fearSurpriseEmojis", emotes.fearSurpriseEmojis}, {"tiredEmojis", emotes.tiredEmojis}, {"miscEmojis", emotes.miscEmojis}};
+  const std::pair<const char*, std::vector<EmojiData>&> categories[] = {
+      {"joyEmojis", emotes.joyEmojis},         {"angerEmojis", emotes.angerEmojis},
+      {"sadnessEmojis", emotes.sadnessEmojis}, {"fearSurpriseEmojis", emotes.fearSurpriseEmojis},
+      {"tiredEmojis", emotes.tiredEmojis},     {"miscEmojis", emotes.miscEmojis}};
   for (const auto& [name, list] : categories) {
     const std::optional<JsonReader> types = in.Member(name);
     if (!types) continue;

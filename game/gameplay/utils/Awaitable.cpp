@@ -1,6 +1,5 @@
 #include "game/gameplay/utils/Awaitable.h"
 
-
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 
@@ -61,7 +60,6 @@ Awaitable Awaitable::CompletedTask() {
   handle.SetCompleted();
   return handle;
 }
-
 
 Awaitable Awaitable::OnStart(Action<> callback) {
   Awaitable self = *this;  // The callback may destroy this copy.

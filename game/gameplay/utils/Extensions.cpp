@@ -8,7 +8,8 @@
 namespace Kettlemoor::GamePlay::Extensions {
 
 Color GetRarityColor(MogwickRarity rarity) {
-  static constexpr std::array<Color, 6> COLORS{{{0.7f, 0.7f, 0.7f}, {0.3f, 0.8f, 0.3f}, {0.6f, 0.4f, 1}, {1, 0.65f, 0}, {1, 0.2f, 0.8f}, {1, 0.95f, 0.2f}}};
+  static constexpr std::array<Color, 6> COLORS{
+      {{0.7f, 0.7f, 0.7f}, {0.3f, 0.8f, 0.3f}, {0.6f, 0.4f, 1}, {1, 0.65f, 0}, {1, 0.2f, 0.8f}, {1, 0.95f, 0.2f}}};
   const auto index = static_cast<size_t>(rarity);
   return index < COLORS.size() ? COLORS[index] : Colors::White;
 }

@@ -13,7 +13,6 @@
 
 namespace Kettlemoor::GamePlay::Extensions {
 
-
 using Names::GetRandomName;
 using Names::GetRandomPopularNames;
 

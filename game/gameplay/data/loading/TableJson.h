@@ -15,9 +15,12 @@ BOOST_DESCRIBE_STRUCT(ShopItemData, (), (ListBoosterItem))
 
 namespace GamePlay {
 
-BOOST_DESCRIBE_STRUCT(MogwickData::Data, (), (id, mogwickName, skeletonDataAsset, rarity, type, baseCost, sellPrice, moneyPerSecond, icon))
+BOOST_DESCRIBE_STRUCT(MogwickData::Data, (),
+                      (id, mogwickName, skeletonDataAsset, rarity, type, baseCost, sellPrice, moneyPerSecond, icon))
 BOOST_DESCRIBE_STRUCT(MogwickData, (), (mogwickName, skeletonDataAsset, datas))
-BOOST_DESCRIBE_STRUCT(MogwickDatas, (), (allMogwickData, commonSpawnRate, rareSpawnRate, epicSpawnRate, legendarySpawnInterval, mythicSpawnInterval, pebbloSpawnChance, keshmorraSpawnChance))
+BOOST_DESCRIBE_STRUCT(MogwickDatas, (),
+                      (allMogwickData, commonSpawnRate, rareSpawnRate, epicSpawnRate, legendarySpawnInterval,
+                       mythicSpawnInterval, pebbloSpawnChance, keshmorraSpawnChance))
 
 BOOST_DESCRIBE_STRUCT(CharacterDatas::Data, (), (skinName, skinRarity, icon))
 BOOST_DESCRIBE_STRUCT(CharacterDatas, (), (skeletonDataAsset, characterDatas))
@@ -30,14 +33,25 @@ BOOST_DESCRIBE_STRUCT(BaseDatas::BaseData, (), (level, maxSlots, moneyRequiremen
 BOOST_DESCRIBE_STRUCT(BaseDatas::IconBaseRewards, (), (baseRewardType, icons))
 BOOST_DESCRIBE_STRUCT(BaseDatas, (), (maxSlotsDefault, iconBaseRewards, baseDatas))
 
-BOOST_DESCRIBE_STRUCT(AIPlayersData::AIPlayerProfile, (), (type, startingMoney, skinNameOverride, aggressiveness, greediness, defenseParam, detectionRange, shoppingCooldown, upgradePriority, baseSpeed, carrySpeedMultiplier, reactionTime, decisionInterval, angerDecayRate, angerDecayDelay, baseLevel, cashMultiplier))
+BOOST_DESCRIBE_STRUCT(AIPlayersData::AIPlayerProfile, (),
+                      (type, startingMoney, skinNameOverride, aggressiveness, greediness, defenseParam, detectionRange,
+                       shoppingCooldown, upgradePriority, baseSpeed, carrySpeedMultiplier, reactionTime,
+                       decisionInterval, angerDecayRate, angerDecayDelay, baseLevel, cashMultiplier))
 BOOST_DESCRIBE_STRUCT(AIPlayersData, (), (profiles))
 
-BOOST_DESCRIBE_STRUCT(BotBaseDatas::BotBaseData, (), (level, minMogwickCount, maxMogwickCount, normalTypeChance, goldTypeChance, diamondTypeChance, commonRarityChance, rareRarityChance, epicRarityChance, legendaryRarityChance, mythicRarityChance, mogwickGodRarityChance))
+BOOST_DESCRIBE_STRUCT(BotBaseDatas::BotBaseData, (),
+                      (level, minMogwickCount, maxMogwickCount, normalTypeChance, goldTypeChance, diamondTypeChance,
+                       commonRarityChance, rareRarityChance, epicRarityChance, legendaryRarityChance,
+                       mythicRarityChance, mogwickGodRarityChance))
 BOOST_DESCRIBE_STRUCT(BotBaseDatas, (), (botBaseLevels, defaultMinMogwickCount, defaultMaxMogwickCount))
 
-BOOST_DESCRIBE_STRUCT(BotActionDatas::BotActionLevelData, (), (level, idleChance, collectingChance, stealingChance, escapingChance, attackingChance, defendingChance, patrollingChance, returnToBaseChance))
-BOOST_DESCRIBE_STRUCT(BotActionDatas, (), (actionLevelData, defaultIdleChance, defaultCollectingChance, defaultStealingChance, defaultEscapingChance, defaultAttackingChance, defaultDefendingChance, defaultPatrollingChance, defaultReturnToBaseChance))
+BOOST_DESCRIBE_STRUCT(BotActionDatas::BotActionLevelData, (),
+                      (level, idleChance, collectingChance, stealingChance, escapingChance, attackingChance,
+                       defendingChance, patrollingChance, returnToBaseChance))
+BOOST_DESCRIBE_STRUCT(BotActionDatas, (),
+                      (actionLevelData, defaultIdleChance, defaultCollectingChance, defaultStealingChance,
+                       defaultEscapingChance, defaultAttackingChance, defaultDefendingChance, defaultPatrollingChance,
+                       defaultReturnToBaseChance))
 
 BOOST_DESCRIBE_STRUCT(MapData::Box, (), (at, size))
 BOOST_DESCRIBE_STRUCT(MapData::Piece, (), (sprite, size, solid, flip, at))
@@ -47,7 +61,9 @@ BOOST_DESCRIBE_STRUCT(MapData::Switch, (MapData::Fitting), (lockedSprite))
 BOOST_DESCRIBE_STRUCT(MapData::SlotPlace, (), (at, pad))
 BOOST_DESCRIBE_STRUCT(MapData::Label, (), (at, lift, size, width))
 BOOST_DESCRIBE_STRUCT(MapData::Labels, (), (name, multiplier, lockIcon, locked, time, lock))
-BOOST_DESCRIBE_STRUCT(MapData::BaseLayout, (MapData::Scenery), (entrance, zone, door, unlockPoint, lockSwitch, padSprite, padSize, slots, labels, defaultDecorations, upgradeDecorations))
+BOOST_DESCRIBE_STRUCT(MapData::BaseLayout, (MapData::Scenery),
+                      (entrance, zone, door, unlockPoint, lockSwitch, padSprite, padSize, slots, labels,
+                       defaultDecorations, upgradeDecorations))
 BOOST_DESCRIBE_STRUCT(MapData::BaseSite, (), (at, colour, entrance))
 BOOST_DESCRIBE_STRUCT(MapData::Stand, (), (popup, sprite, matSprite, at, solid, trigger))
 BOOST_DESCRIBE_STRUCT(MapData::Carpet, (), (spawn, exit))

@@ -5,6 +5,7 @@
 #include <limits>
 #include <set>
 
+#include "engine/skeleton/SkeletonData.h"
 #include "game/gameplay/data/GameConstants.h"
 #include "game/gameplay/data/loading/Place.h"
 
@@ -26,14 +27,30 @@ void CheckVariant(const MogwickData& species, const MogwickData::Data& data, con
   const MogwickData::Data normal = species.GetDataByType(MogwickType::Normal);
   place.RequireUnique(species.datas, data, &MogwickData::Data::type, "type");
   place.Require(data.type != MogwickType::Normal || (data.id >= 1 && data.id <= 99), "id", "must lie in 1 to 99");
-  place.Require(data.id - ID_OFFSETS[static_cast<size_t>(data.type)] == normal.id, "id", "must be the normal id, plus 100 for gold or 1000 for diamond");
+  place.Require(data.id - ID_OFFSETS[static_cast<size_t>(data.type)] == normal.id, "id",
+                "must be the normal id, plus 100 for gold or 1000 for diamond");
   place.Require(data.rarity == normal.rarity, "rarity", "differs from the normal variant's");
   place.Require(!data.mogwickName.empty(), "mogwickName", MISSING);
   place.Require(data.skeletonDataAsset, "skeletonDataAsset", MISSING);
   place.Require(data.icon, "icon", MISSING);
   place.Require(data.baseCost > 0, "baseCost", "must be positive");
   place.Require(data.moneyPerSecond > 0, "moneyPerSecond", "must be positive");
-  place.Require(data.sellPrice > 0 && data.sellPrice <= std::min(data.baseCost, MAX_SELL_PRICE), "sellPrice", "must be positive, at most baseCost and below 2^30");
+  place.Require(data.sellPrice > 0 && data.sellPrice <= std::min(data.baseCost, MAX_SELL_PRICE), "sellPrice",
+                "must be positive, at most baseCost and below 2^30");
+}
+
+void CheckCommonsAreAffordable(const MogwickDatas& catalogue) {
+  constexpr int64_t STARTING_MONEY = 1000;
+  int64_t count = 0, cost = 0;
+  for (const MogwickData& species : catalogue.allMogwickData) {
+    const MogwickData::Data normal = species.GetDataByType(MogwickType::Normal);
+    if (normal.rarity != MogwickRarity::Common) continue;
+    ++count;
+    cost += normal.baseCost;
+  }
+  const int64_t bought = STARTING_MONEY * count / cost;
+  table.Require(bought == 2 || bought == 3, "allMogwickData",
+                "the starting money must buy two or three average commons");
 }
 
 // The carpet has no variants at level 1, and never any above epic.
@@ -45,22 +62,29 @@ bool IsEffectBooster(float value) {
   return std::ranges::any_of(EFFECT_BOOSTERS, [&](BoosterType type) { return static_cast<float>(type) == value; });
 }
 
-void CheckReward(const BaseDatas::BaseReward& reward, const Place& place, const BaseDatas& levels, const MogwickDatas& catalogue) {
+void CheckReward(const BaseDatas::BaseReward& reward, const Place& place, const BaseDatas& levels,
+                 const MogwickDatas& catalogue) {
   using enum BaseRewardType;
   const BaseRewardType type = reward.baseRewardType;
   place.Require(type != None && type != Skin, "baseRewardType", "is not one that an upgrade can grant");
-  place.Require(FindRow(levels.iconBaseRewards, &BaseDatas::IconBaseRewards::baseRewardType, type), "baseRewardType", "has no entry in iconBaseRewards");
+  place.Require(FindRow(levels.iconBaseRewards, &BaseDatas::IconBaseRewards::baseRewardType, type), "baseRewardType",
+                "has no entry in iconBaseRewards");
   place.Require(reward.value > 0 && reward.value <= static_cast<float>(MAX_LEVEL_PRICE), "value", "is out of range");
   place.Require(type != Slot || reward.value == 1, "value", "must be 1 slot");
   place.Require(type != Booster || IsEffectBooster(reward.value), "value", "must be 1, 2 or 3");
-  place.Require(type != UnlockMogwick || catalogue.GetMogwickById(static_cast<int>(reward.value)), "value", "is no creature's id");
+  place.Require(type != UnlockMogwick || catalogue.GetMogwickById(static_cast<int>(reward.value)), "value",
+                "is no creature's id");
 }
 
-// A relaunch takes the slot count from the row and an upgrade from the reward: were they to differ, creatures would be lost.
+// A relaunch takes the slot count from the row and an upgrade from the reward: were they to differ, creatures would be
+// lost.
 void CheckStep(const BaseDatas::BaseData& before, const BaseDatas::BaseData& row, const Place& place) {
-  const auto newSlots = std::ranges::count(row.baseRewards, BaseRewardType::Slot, &BaseDatas::BaseReward::baseRewardType);
-  place.Require(row.maxSlots == before.maxSlots + newSlots, "maxSlots", "must be the previous level's plus the Slot reward");
-  place.Require(row.moneyRequirements > before.moneyRequirements && row.moneyRequirements <= MAX_LEVEL_PRICE, "moneyRequirements", fmt::format("must be above the previous level's and at most {}", MAX_LEVEL_PRICE));
+  const auto newSlots =
+      std::ranges::count(row.baseRewards, BaseRewardType::Slot, &BaseDatas::BaseReward::baseRewardType);
+  place.Require(row.maxSlots == before.maxSlots + newSlots, "maxSlots",
+                "must be the previous level's plus the Slot reward");
+  place.Require(row.moneyRequirements > before.moneyRequirements && row.moneyRequirements <= MAX_LEVEL_PRICE,
+                "moneyRequirements", fmt::format("must be above the previous level's and at most {}", MAX_LEVEL_PRICE));
 }
 
 bool GrantsBooster(const BaseDatas& levels, BoosterType booster) {
@@ -92,7 +116,8 @@ void CheckPieces(const std::vector<MapData::Piece>& pieces, const std::string& m
   table.ForEach(pieces, member, [&](const MapData::Piece& piece, const Place& place) {
     const Sprite sprite = piece.SpriteIn(colour);
     place.Require(sprite || piece.solid, "sprite", MISSING);
-    place.Require(!sprite || Sprite::Exists(sprite.Name()), "sprite", fmt::format("there is no sprite \"{}\"", sprite.Name()));
+    place.Require(!sprite || Sprite::Exists(sprite.Name()), "sprite",
+                  fmt::format("there is no sprite \"{}\"", sprite.Name()));
   });
 }
 
@@ -113,7 +138,8 @@ void Check(const CharacterDatas& skins) {
     place.Require(skin.icon, "icon", MISSING);
   });
   for (const SkinRarity rarity : {SkinRarity::Rate, SkinRarity::Epic, SkinRarity::Legendary}) {
-    table.Require(std::ranges::count(skins.characterDatas, rarity, &Skin::skinRarity) == 6, "characterDatas", "needs 6 skins of rarity " + ToText(rarity));
+    table.Require(std::ranges::count(skins.characterDatas, rarity, &Skin::skinRarity) == 6, "characterDatas",
+                  "needs 6 skins of rarity " + ToText(rarity));
   }
 }
 
@@ -132,12 +158,15 @@ void Check(const MogwickDatas& catalogue) {
   });
   table.RequireAtLeast(32, catalogue.allMogwickData, ALL);
   table.Require(rarities.size() == 6, ALL, "needs a species of each rarity");
+  CheckCommonsAreAffordable(catalogue);
   table.Require(ids.contains(WHEEL_SWITCHING_SPECIES), ALL, "needs species 26, which switches the wheel");
   for (const char* name : {MogwickDatas::PEBBLO_NAME, MogwickDatas::KESHMORRA_NAME}) {
     const auto data = catalogue.GetMogwickByName(name, MogwickType::Normal);
-    table.Require(data && data->rarity == MogwickRarity::MogwickGod, ALL, fmt::format("needs \"{}\" in the top rarity", name));
+    table.Require(data && data->rarity == MogwickRarity::MogwickGod, ALL,
+                  fmt::format("needs \"{}\" in the top rarity", name));
   }
-  table.Require(AreWeights({catalogue.commonSpawnRate, catalogue.rareSpawnRate, catalogue.epicSpawnRate}), "commonSpawnRate", "the spawn rates must not be negative or all 0");
+  table.Require(AreWeights({catalogue.commonSpawnRate, catalogue.rareSpawnRate, catalogue.epicSpawnRate}),
+                "commonSpawnRate", "the spawn rates must not be negative or all 0");
 }
 
 void Check(const PetDatas& pets) {
@@ -150,23 +179,28 @@ void Check(const PetDatas& pets) {
   });
   table.Require(pets.GetPetDataById(0), "petDatas", "needs a pet with id 0");
   for (const auto kind : {CurrencyUnlockItem::None, CurrencyUnlockItem::Ads, CurrencyUnlockItem::Cash}) {
-    table.Require(FindRow(pets.petDatas, &PetDatas::PetData::currencyUnlockItem, kind), "petDatas", "needs a pet unlocked by " + ToText(kind));
+    table.Require(FindRow(pets.petDatas, &PetDatas::PetData::currencyUnlockItem, kind), "petDatas",
+                  "needs a pet unlocked by " + ToText(kind));
   }
 }
 
 void Check(const BaseDatas& levels, const MogwickDatas& catalogue, const MapData& map) {
   table.ForEach(levels.iconBaseRewards, "iconBaseRewards", [](const auto& row, const Place& place) {
-    place.RequireAtLeast(row.baseRewardType == BaseRewardType::Booster ? EFFECT_BOOSTERS.size() : 1, row.icons, "icons");
+    place.RequireAtLeast(row.baseRewardType == BaseRewardType::Booster ? EFFECT_BOOSTERS.size() : 1, row.icons,
+                         "icons");
   });
   table.RequireAtLeast(8, levels.baseDatas, "baseDatas");
   const BaseDatas::BaseData* before = nullptr;
   table.ForEach(levels.baseDatas, "baseDatas", [&](const BaseDatas::BaseData& row, const Place& place) {
     place.Require(row.level == (before ? before->level + 1 : 1), "level", "the levels must count up from 1");
-    place.Require(row.maxSlots >= 1 && row.maxSlots <= std::ssize(map.base.slots), "maxSlots", fmt::format("must lie in 1 to {}, the slots of a base", map.base.slots.size()));
-    place.ForEach(row.baseRewards, "baseRewards", [&](const auto& reward, const Place& entry) { CheckReward(reward, entry, levels, catalogue); });
+    place.Require(row.maxSlots >= 1 && row.maxSlots <= std::ssize(map.base.slots), "maxSlots",
+                  fmt::format("must lie in 1 to {}, the slots of a base", map.base.slots.size()));
+    place.ForEach(row.baseRewards, "baseRewards",
+                  [&](const auto& reward, const Place& entry) { CheckReward(reward, entry, levels, catalogue); });
     for (const int id : row.mogwickRequirements) {
       const auto data = catalogue.GetMogwickById(id);
-      place.Require(data && IsOnCarpet(*data, row.level - 1), "mogwickRequirements", fmt::format("creature {} cannot be had at the level before", id));
+      place.Require(data && IsOnCarpet(*data, row.level - 1), "mogwickRequirements",
+                    fmt::format("creature {} cannot be had at the level before", id));
     }
     if (before) CheckStep(*before, row, place);
     before = &row;
@@ -179,22 +213,33 @@ void Check(const BaseDatas& levels, const MogwickDatas& catalogue, const MapData
 void Check(const BotBaseDatas& stocking, const BaseDatas& levels) {
   RequireEachLevel(stocking.botBaseLevels, "botBaseLevels", levels);
   table.ForEach(stocking.botBaseLevels, "botBaseLevels", [](const auto& row, const Place& place) {
-    place.Require(row.minMogwickCount >= 0 && row.minMogwickCount <= row.maxMogwickCount, "minMogwickCount", "must lie in 0 to maxMogwickCount");
-    place.Require(AreWeights({row.normalTypeChance, row.goldTypeChance, row.diamondTypeChance}), "normalTypeChance", "the variants' chances must not be negative or all 0");
-    place.Require(AreWeights({row.commonRarityChance, row.rareRarityChance, row.epicRarityChance, row.legendaryRarityChance, row.mythicRarityChance, row.mogwickGodRarityChance}), "commonRarityChance", "the rarities' chances must not be negative or all 0");
+    place.Require(row.minMogwickCount >= 0 && row.minMogwickCount <= row.maxMogwickCount, "minMogwickCount",
+                  "must lie in 0 to maxMogwickCount");
+    place.Require(AreWeights({row.normalTypeChance, row.goldTypeChance, row.diamondTypeChance}), "normalTypeChance",
+                  "the variants' chances must not be negative or all 0");
+    place.Require(AreWeights({row.commonRarityChance, row.rareRarityChance, row.epicRarityChance,
+                              row.legendaryRarityChance, row.mythicRarityChance, row.mogwickGodRarityChance}),
+                  "commonRarityChance", "the rarities' chances must not be negative or all 0");
   });
 }
 
-void Check(const BotActionDatas& actions, const BaseDatas& levels) { RequireEachLevel(actions.actionLevelData, "actionLevelData", levels); }
+void Check(const BotActionDatas& actions, const BaseDatas& levels) {
+  RequireEachLevel(actions.actionLevelData, "actionLevelData", levels);
+}
 
 void Check(const AIPlayersData& opponents, const CharacterDatas& skins) {
   using Profile = AIPlayersData::AIPlayerProfile;
   table.RequireAtLeast(GameConstants::Game::MAX_PLAYERS - 1, opponents.profiles, "profiles");
   table.ForEach(opponents.profiles, "profiles", [&](const Profile& profile, const Place& place) {
-    const std::pair<const char*, float> traits[] = {{"aggressiveness", profile.aggressiveness}, {"greediness", profile.greediness}, {"defenseParam", profile.defenseParam}, {"upgradePriority", profile.upgradePriority}};
+    const std::pair<const char*, float> traits[] = {{"aggressiveness", profile.aggressiveness},
+                                                    {"greediness", profile.greediness},
+                                                    {"defenseParam", profile.defenseParam},
+                                                    {"upgradePriority", profile.upgradePriority}};
     for (const auto& [member, value] : traits) place.Require(value >= 0 && value <= 1, member, "must lie in 0 to 1");
     place.Require(profile.baseSpeed > 0, "baseSpeed", "must be positive");
-    place.Require(profile.skinNameOverride.empty() || FindRow(skins.characterDatas, &CharacterDatas::Data::skinName, profile.skinNameOverride), "skinNameOverride", "is not a skin");
+    place.Require(profile.skinNameOverride.empty() ||
+                      FindRow(skins.characterDatas, &CharacterDatas::Data::skinName, profile.skinNameOverride),
+                  "skinNameOverride", "is not a skin");
   });
   const auto requireOne = [&](std::string_view who, auto fits) {
     table.Require(std::ranges::any_of(opponents.profiles, fits), "profiles", fmt::format("needs {}", who));
@@ -222,11 +267,13 @@ void Check(const ShopItemData& shop) {
 
 void Check(const EmojiDatabase& emotes) {
   boost::mp11::mp_for_each<boost::describe::describe_enumerators<EmojiType>>([&](auto type) {
-    table.Require(type.value == EmojiType::None || emotes.HasEmoji(type.value), "allEmojis", fmt::format("needs {} with its emojiTemplate", type.name));
+    table.Require(type.value == EmojiType::None || emotes.HasEmoji(type.value), "allEmojis",
+                  fmt::format("needs {} with its emojiTemplate", type.name));
   });
   table.ForEach(emotes.allEmojis, "allEmojis", [&](const EmojiData& emote, const Place& place) {
     place.Require(emote.duration > 0, "duration", "must be positive");
-    place.Require(FindRow(emotes.GetEmojisByCategory(emote.category), &EmojiData::emojiType, emote.emojiType), "category", "that category's list does not name this emote");
+    place.Require(FindRow(emotes.GetEmojisByCategory(emote.category), &EmojiData::emojiType, emote.emojiType),
+                  "category", "that category's list does not name this emote");
   });
 }
 
