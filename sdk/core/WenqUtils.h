@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/describe/class.hpp>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ struct TestDeviceSettings {
   std::string sheetId;
   std::string apiKey;
 };
+BOOST_DESCRIBE_STRUCT(TestDeviceSettings, (), (host, sheetId, apiKey))
 
 namespace WenqUtils {
 
