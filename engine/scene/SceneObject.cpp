@@ -159,6 +159,7 @@ bool SceneObject::VisitComponents(bool includeInactive, const std::function<bool
 }
 
 void Destroy(Ref<SceneObject> object, float delay) {
+  if (object && delay <= 0) object->doomed_ = true;
   SceneGraph::Current().DestroyLater({object, [object] { DestroyImmediate(object); }}, delay);
 }
 

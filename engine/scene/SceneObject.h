@@ -24,6 +24,7 @@ class SceneObject final : public Object {
   bool IsActiveSelf() const { return activeSelf_; }
   bool IsActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
+  bool IsDoomed() const { return doomed_ || dying_; }  // Still alive, but gone by the next frame.
 
   // Hierarchy. Children are in sibling order; copy the list before changing it in a loop.
   Ref<SceneObject> Parent() const { return parent_; }
@@ -105,6 +106,7 @@ class SceneObject final : public Object {
  private:
   friend class Component;
   friend class SceneGraph;
+  friend void Destroy(Ref<SceneObject> object, float delay);
 
   void Attach(std::unique_ptr<Component> component, Component::FrameHooks hooks);
   void LinkTo(SceneObject* parent);
@@ -120,6 +122,7 @@ class SceneObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool dormant_ = false;  // Being built by a template, or a template's prototype.
+  bool doomed_ = false;
   bool dying_ = false;
 
   SceneObject* parent_ = nullptr;

@@ -8,6 +8,9 @@ namespace {
 
 std::string PoolId(const std::string& key, size_t index) { return fmt::format("{}_{}", key, index); }
 
+// One that is about to be destroyed would vanish from its next user's hands.
+bool IsUsable(const Ref<IPoolable>& poolable) { return poolable && !poolable->obj()->IsDoomed(); }
+
 int ResolveIndex(const PoolSOEntry& entry, int index) {
   if (index >= 0 && index < entry.MaxTemplateIndex) return index;
   return entry.MaxTemplateIndex > 1 ? Random::Range(0, entry.MaxTemplateIndex) : 0;
@@ -43,7 +46,7 @@ Ref<IPoolable> PoolServer::Pool(const std::string& key, int index) {
 }
 
 void PoolServer::ReturnPool(Ref<IPoolable> poolable, float delay, bool setToPoolTransform) {
-  if (!poolable || !_pools.contains(poolable->PoolKey())) return;
+  if (!IsUsable(poolable) || !_pools.contains(poolable->PoolKey())) return;
   if (delay > 0) {
     StartRoutine(ReturnAfter(poolable, delay));
     return;
@@ -57,7 +60,7 @@ void PoolServer::ReturnAll(bool setToPoolTransform) {
   // Over a copy, since a hook may use the pools.
   for (const auto& [poolId, idle] : std::map(_pools)) {
     for (const Ref<IPoolable>& poolable : idle) {
-      if (poolable) poolable->OnReturnPool(setToPoolTransform);
+      if (IsUsable(poolable)) poolable->OnReturnPool(setToPoolTransform);
     }
   }
 }
@@ -76,7 +79,7 @@ Ref<IPoolable> PoolServer::TakeIdle(const std::string& poolId) {
   while (!idle.empty()) {
     const Ref<IPoolable> head = idle.front();
     idle.pop_front();
-    if (!head) continue;
+    if (!IsUsable(head)) continue;
     // An active one was returned twice and is in use again.
     return head->obj()->IsActiveInHierarchy() ? nullptr : head;
   }
