@@ -10,7 +10,8 @@ constexpr float MIN_BUTTON_HEIGHT = 112;
 
 constexpr Borders LIST_PADDING{20, 14, 20, 14};
 
-ButtonParts AddKey(Element parent, std::string name, const std::string& sprite, Vec2 size, float scale) {
+ButtonParts AddKey(Element parent, std::string name, const std::string& sprite, Vec2 size, float scale,
+                   Sprite disabledSprite = {}) {
   ButtonParts parts;
   parts.image = Named(AddImage(parent, sprite, size), std::move(name));
   parts.image->pixelScale = scale;
@@ -18,6 +19,7 @@ ButtonParts AddKey(Element parent, std::string name, const std::string& sprite, 
   parts.face = Stretch(AddLayer(parts.root, "Face"), {.bottom = 2 * FACE_RISE * scale});
   parts.button = parts.root->Add<Button>();
   parts.button->pressedSprite = sprite + "_pressed";
+  parts.button->disabledSprite = std::move(disabledSprite);
   parts.button->face = parts.face;
   parts.button->faceTravel = FACE_TRAVEL * scale;
   return parts;
@@ -56,11 +58,12 @@ ButtonParts AddButton(Element parent, std::string name, std::string text, const 
                       std::string_view icon) {
   const float height = style.size.y;
   const float scale = std::min(1.0f, height / MIN_BUTTON_HEIGHT);
-  ButtonParts parts = AddKey(parent, std::move(name), "ui/button_" + std::string(style.colour), style.size, scale);
-  AsRow(parts.face, text.empty() ? 0 : 12 * scale, {22 * scale, 6, 22 * scale, 6});
+  ButtonParts parts =
+      AddKey(parent, std::move(name), "ui/button_" + std::string(style.colour), style.size, scale, "ui/button_grey");
+  AsRow(parts.face, text.empty() ? 0 : 12 * scale, {22 * scale, 14 * scale, 22 * scale, 14 * scale});
   if (!icon.empty()) parts.icon = AddIcon(parts.face, icon, height * 0.58f);
   const float textSize = std::clamp(height * 0.36f, Theme::MIN_TEXT_SIZE, Theme::Title.size);
-  parts.label = Sized(AddLabel(parts.face, std::move(text), Theme::Outlined.Sized(textSize)), FIT, FILL);
+  parts.label = Sized(AddLabel(parts.face, std::move(text), Theme::Outlined.Sized(textSize).Wrapped()), FIT, FILL);
   return parts;
 }
 
@@ -68,7 +71,7 @@ ButtonParts AddRoundButton(Element parent, std::string name, std::string_view ic
                            float size, std::string caption) {
   const std::string sprite = "ui/round_" + std::string(style.colour);
   const float scale = size / Sprite(sprite).Size().x;
-  ButtonParts parts = AddKey(parent, std::move(name), sprite, Sprite(sprite).Size() * scale, scale);
+  ButtonParts parts = AddKey(parent, std::move(name), sprite, Sprite(sprite).Size() * scale, scale, "ui/round_grey");
   parts.icon = AddIcon(parts.face, icon, size * 0.66f);
   parts.label = Anchor(AddLabel(parts.face, std::move(caption), Theme::Small), At::Bottom, {0, -30}, {size + 30, 46});
   return parts;

@@ -6,7 +6,7 @@ namespace {
 constexpr float RIBBON_HEIGHT = 160;
 constexpr float RIBBON_OVERHANG = 64;
 constexpr float CLOSE_OVERHANG = 22;
-constexpr Borders PANEL_PADDING{60, 60, 60, 122};
+constexpr Borders PANEL_PADDING{60, 84, 60, 122};
 
 // `overhang` is how far things stick out of the content at its sides and at its top.
 PopupParts MakeFrame(std::string name, Vec2 size, float bottomInset, Vec2 overhang) {

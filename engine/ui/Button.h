@@ -13,13 +13,17 @@ class Button : public Control {
 
   Event<> onClick;
 
-  // While pressed, the object's image shows this sprite and the face sinks.
+  // All optional: what the object's image shows in those states, and what sinks while it is pressed.
   Sprite pressedSprite;
+  Sprite disabledSprite;
   Ref<SceneObject> face;
   float faceTravel = 0;
 
  protected:
-  void OnPressedChanged() override;
+  void OnStateChanged() override;
+
+ private:
+  float sunk_ = 0;
 };
 
 }  // namespace Engine

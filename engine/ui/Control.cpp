@@ -5,6 +5,10 @@
 
 namespace Engine {
 
+void Control::SetInteractable(bool interactable) {
+  if (std::exchange(interactable_, interactable) != interactable) OnStateChanged();
+}
+
 bool Control::AcceptsInput() const {
   for (Ref<SceneObject> object = GetObject(); object; object = object->Parent()) {
     const Ref<CanvasGroup> group = object->Get<CanvasGroup>();
@@ -24,7 +28,7 @@ void Control::OnAttach() {
 }
 
 void Control::SetPressed(bool pressed) {
-  if (std::exchange(pressed_, pressed) != pressed) OnPressedChanged();
+  if (std::exchange(pressed_, pressed) != pressed) OnStateChanged();
 }
 
 }  // namespace Engine

@@ -9,7 +9,7 @@ namespace Engine {
 class Control : public Component, public PointerHandler {
  public:
   bool IsInteractable() const { return interactable_; }
-  void SetInteractable(bool interactable) { interactable_ = interactable; }
+  void SetInteractable(bool interactable);
   bool AcceptsInput() const;  // Interactable, enabled, and in no group that forbids it.
   bool IsPressed() const { return pressed_; }
   Color StateTint() const;  // For everything on and beneath this object.
@@ -17,11 +17,11 @@ class Control : public Component, public PointerHandler {
   void OnPointerDown(const PointerEvent&) override { SetPressed(AcceptsInput()); }
   void OnPointerUp(const PointerEvent&) override { SetPressed(false); }
 
-  Color disabledTint{0.62f, 0.6f, 0.68f};
+  Color disabledTint{0.76f, 0.74f, 0.8f};
   Color pressedTint;
 
  protected:
-  virtual void OnPressedChanged() {}
+  virtual void OnStateChanged() {}  // Pressed or interactable.
   void OnAttach() override;
   void OnDisable() override { SetPressed(false); }
 

@@ -68,7 +68,7 @@ PopupParts MakeSettings() {
   AddSlider(frame.body, "Volume")->SetValue(0.7f);
   AddLabel(frame.body, "Moving to another room keeps your creatures and your money, but the neighbours change.");
   AddLabel(frame.body, "Version 1.0", Theme::Caption);
-  AddButton(frame.footer, "Move", "Change room at once", Theme::Neutral, "door");
+  AddButton(frame.footer, "Move", "Change room now", Theme::Neutral, "door");
   AddButton(frame.footer, "Ok", "OK");
   return frame;
 }
