@@ -1,6 +1,22 @@
 #include "game/Program.h"
 
+#include "game/remote/RemoteConfigMonitor.h"
+#include "sdk/analytics-platform/AnalyticsStartUp.h"
+#include "sdk/analytics-platform/tracking/SessionTracker.h"
+
 namespace Kettlemoor {
+namespace {
+
+void EarlyStartUp() { AnalyticsStartUp::Early(); }
+
+void LateStartUp() { AnalyticsStartUp::Late(); }
+
+void BuildLoadingScene() {
+  MakeSessionTracker();
+  MakeRemoteConfigMonitor();
+}
+
+}  // namespace
 
 Engine::Program MakeProgram() {
   return {
@@ -8,7 +24,9 @@ Engine::Program MakeProgram() {
       .identifier = "com.kettlemoor.mogwicks",
       .version = "1.0.0",
       .icon = "ui/app_icon",
-      .scenes = {{"Loading", [] {}}},
+      .earlyStartUp = EarlyStartUp,
+      .lateStartUp = LateStartUp,
+      .scenes = {{"Loading", BuildLoadingScene}},
   };
 }
 

@@ -85,7 +85,9 @@ Json ParseJson(std::string_view text) {
   try {
     return Json::parse(text);
   } catch (const Json::exception& error) {
-    const std::string_view message = error.what();
+    // The parser goes on to quote the text, which may hold a key.
+    std::string_view message = error.what();
+    message = message.substr(0, message.find("; last read"));
     throw JsonError(std::string(Trimmed(message.substr(message.find(']') + 1))));
   }
 }

@@ -18,6 +18,7 @@ struct Output {
   std::recursive_mutex mutex;
   Action<Severity, std::string_view> sink;
   std::atomic<bool> enabled = true;
+  std::atomic<bool> ignoresSwitch = false;
 };
 
 Output& TheOutput() {
@@ -60,8 +61,8 @@ void Print(Severity severity, std::string_view message) {
 }  // namespace
 
 void Write(Severity severity, std::string_view message) {
-  if (severity != Severity::Fault && !IsEnabled()) return;
   Output& output = TheOutput();
+  if (severity != Severity::Fault && !output.enabled && !output.ignoresSwitch) return;
   const std::lock_guard lock(output.mutex);
   if (output.sink) {
     output.sink(severity, message);
@@ -76,6 +77,8 @@ void SetEnabled(bool enabled) {
   const bool wasEnabled = TheOutput().enabled.exchange(enabled);
   if (wasEnabled && !enabled) AtRunEnd([] { TheOutput().enabled = true; });
 }
+
+void IgnoreSwitch(bool ignore) { TheOutput().ignoresSwitch = ignore; }
 
 void SetSink(Action<Severity, std::string_view> sink) {
   const std::lock_guard lock(TheOutput().mutex);

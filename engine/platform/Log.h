@@ -34,6 +34,8 @@ void Error(fmt::format_string<const First&, const Rest&...> format, const First&
 // While off, only faults are written. Each run starts with it on.
 bool IsEnabled();
 void SetEnabled(bool enabled);
+// Has every line written whatever the switch says, also in later runs. For tests and tools.
+void IgnoreSwitch(bool ignore);
 
 // Sends the lines, mark-up included, somewhere other than standard error; an empty sink restores that.
 void SetSink(Action<Severity, std::string_view> sink);

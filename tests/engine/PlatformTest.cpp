@@ -13,6 +13,7 @@ namespace {
 using PlatformTest = EngineTest;
 
 TEST_F(PlatformTest, TheLogSwitchSparesFaultsAndEndsWithTheRun) {
+  Log::IgnoreSwitch(false);
   Log::SetEnabled(false);
   Log::Error("hushed");
   Log::Write(Log::Severity::Fault, "broken");

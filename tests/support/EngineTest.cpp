@@ -26,11 +26,13 @@ EngineTest::EngineTest(Program programToRun)
     if (severity == Log::Severity::Fault) faults_.emplace_back(text);
     if (echo) fmt::print(stderr, "{}\n", text);
   });
+  Log::IgnoreSwitch(true);
   runtime.emplace(options, program);
 }
 
 EngineTest::~EngineTest() {
   runtime.reset();
+  Log::IgnoreSwitch(false);
   Log::SetSink(nullptr);
   EXPECT_THAT(faults_, ::testing::IsEmpty()) << "Unexpected engine faults";
   std::error_code ignored;

@@ -16,7 +16,7 @@
 namespace Engine {
 
 // A simulated run of the real engine in a fresh data directory. An engine fault that the test did not take fails it.
-// Set TEST_LOG in the environment to see the log.
+// The log is heard even while the program has it switched off. Set TEST_LOG in the environment to see it.
 class EngineTest : public ::testing::Test {
  protected:
   explicit EngineTest(Program program = {});
