@@ -11,10 +11,10 @@ using namespace Services;
 using namespace Api;
 }  // namespace Kivra::Mediation::AdmobNative
 
-namespace Kivra::Mediation::NativeAds {
-using namespace AdmobNative;
-}
-
 namespace Kivra::Extensions::NativeAds {
 using namespace Mediation::AdmobNative;
+}
+
+namespace Kivra::Mediation::NativeAds {
+using namespace Extensions::NativeAds;
 }

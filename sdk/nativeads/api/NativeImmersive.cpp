@@ -1,5 +1,9 @@
 #include "sdk/nativeads/api/NativeImmersive.h"
 
+#include "engine/platform/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+
 namespace Kivra::Mediation::AdmobNative::Api {
 
 void NativeImmersive::Load(const std::string& adUnitId, const AdRequest& request, const Options& options,
@@ -15,6 +19,38 @@ void NativeImmersive::Load(const std::string& adUnitId, const AdRequest& request
 bool NativeImmersive::IsAdAvailable(const std::string& adUnitId) {
   return IsValidAdUnitId(adUnitId) &&
          NativeMobileAds::GetClientFactory().BuildNativeImmersiveClient(Options{})->IsAdAvailable(adUnitId);
+}
+
+std::optional<NativeImmersive::ViewElementInfo> NativeImmersive::GetViewElementInfo(Ref<Canvas> canvas,
+                                                                                    const RectTransform& rect) {
+  if (!canvas) {
+    Log::Error("Canvas not found.");
+    return std::nullopt;
+  }
+  const Ref<Canvas> root = canvas->Root();
+  if (root->mode == Canvas::Mode::Camera && !root->camera && !Camera::Main()) {
+    Log::Error(
+        "Camera not found. Make sure to add a Camera to the Canvas or set the Canvas's Render Mode to Screen Space - "
+        "Camera or Screen Space - Overlay.");
+    return std::nullopt;
+  }
+
+  // Canvases of both modes lay out in screen pixels, so only y needs turning over.
+  const Rect box = rect.ScreenRect();
+  const int width = RoundToInt(box.Size().x);
+  const int height = RoundToInt(box.Size().y);
+  const int top = RoundToInt(static_cast<float>(Screen::Height()) - box.max.y);
+  return ViewElementInfo{RoundToInt(box.min.x) + width / 2, top + height / 2, width, height};
+}
+
+std::optional<NativeImmersive::Options> NativeImmersive::GetOptions(Ref<Canvas> canvas, Ref<RectTransform> viewRect) {
+  if (!viewRect) {
+    Log::Error("View Rect is null.");
+    return std::nullopt;
+  }
+  const auto box = GetViewElementInfo(canvas, *viewRect);
+  if (!box) return std::nullopt;
+  return Options{box->PosX, box->PosY, box->Width, box->Height, Screen::Width(), Screen::Height()};
 }
 
 void NativeImmersive::RegisterAdEvents() {

@@ -5,12 +5,17 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Scheduler.h"
 #include "engine/platform/Device.h"
+#include "sdk/nativeads/android/GoogleMobileAdsClientFactory.h"
+#include "sdk/nativeads/editor/GoogleMobileAdsClientFactory.h"
 
 namespace Kivra::Mediation::AdmobNative::Api {
 namespace {
 
 struct State {
-  std::map<std::string, NativeMobileAds::FactoryMaker> makers;
+  std::map<std::string, NativeMobileAds::FactoryMaker> makers{
+      {NativeMobileAds::ANDROID_FACTORY, [] { return std::make_shared<Android::GoogleMobileAdsClientFactory>(); }},
+      {NativeMobileAds::EDITOR_FACTORY, [] { return std::make_shared<Editor::GoogleMobileAdsClientFactory>(); }},
+  };
   std::shared_ptr<IClientFactory> clientFactory;
   std::atomic<bool> raiseOnMainThread = false;
 };
