@@ -3,11 +3,15 @@
 #include "game/remote/RemoteConfigMonitor.h"
 #include "sdk/analytics-platform/AnalyticsStartUp.h"
 #include "sdk/analytics-platform/tracking/SessionTracker.h"
+#include "sdk/nativeads/StartUp.h"
 
 namespace Kettlemoor {
 namespace {
 
-void EarlyStartUp() { AnalyticsStartUp::Early(); }
+void EarlyStartUp() {
+  AnalyticsStartUp::Early();
+  Kivra::Extensions::NativeAds::StartNativeAds();
+}
 
 void LateStartUp() { AnalyticsStartUp::Late(); }
 

@@ -23,6 +23,7 @@ struct Device {
   std::string appIdentifier;
   std::string appVersion;
   int appVersionCode = 1;
+  bool isEditor = false;  // A developer's preview rather than a shipped build.
   bool hasGraphics = true;
   bool isInternetReachable = true;
 

@@ -106,7 +106,8 @@ const BaseClient::Dialect& BaseClient::DialectOf(Format format) {
 
 // The proxy holds no pointer to the client, which may die while a callback runs.
 BaseClient::BaseClient(Format format, std::shared_ptr<AdClientEvents> events) : dialect_(DialectOf(format)) {
-  const auto answer = [&dialect = dialect_, weakEvents = std::weak_ptr(events)](const std::string& method, const JavaArgs& args) {
+  const auto answer = [&dialect = dialect_, weakEvents = std::weak_ptr(events)](const std::string& method,
+                                                                                const JavaArgs& args) {
     if (const auto held = weakEvents.lock()) dialect.Answer(method, args, *held);
   };
   callback_ = JavaBridge::Current().Proxy(Utils::NATIVE_AD_CALLBACK_CLASS, answer);

@@ -30,13 +30,16 @@ std::shared_ptr<INativeBannerClient> Factory::BuildNativeBannerClient(const Bann
   return std::make_shared<NativeBannerClient>(options);
 }
 
-std::shared_ptr<INativeBannerClient> Factory::BuildNativeBannerClient(const std::string& position, int width, int height,
-    bool isCollapsible, const std::string& templateName, int adChoicePosition) {
+std::shared_ptr<INativeBannerClient> Factory::BuildNativeBannerClient(const std::string& position, int width,
+                                                                      int height, bool isCollapsible,
+                                                                      const std::string& templateName,
+                                                                      int adChoicePosition) {
   RequireAndroid(__func__);
   return std::make_shared<NativeBannerClient>(position, width, height, isCollapsible, templateName, adChoicePosition);
 }
 
-std::shared_ptr<INativeMultiIdBannerClient> Factory::BuildNativeMultiIdBannerClient(const MultiIdBannerOptions& options) {
+std::shared_ptr<INativeMultiIdBannerClient> Factory::BuildNativeMultiIdBannerClient(
+    const MultiIdBannerOptions& options) {
   RequireAndroid(__func__);
   return std::make_shared<NativeMultiIdBannerClient>(options);
 }

@@ -10,8 +10,10 @@ class GoogleMobileAdsClientFactory : public IClientFactory {
   std::shared_ptr<INativeFullClient> BuildNativeFullClient() override;
   std::shared_ptr<INativeBannerClient> BuildNativeBannerClient(const BannerOptions& options) override;
   std::shared_ptr<INativeBannerClient> BuildNativeBannerClient(const std::string& position, int width, int height,
-      bool isCollapsible, const std::string& templateName, int adChoicePosition) override;
-  std::shared_ptr<INativeMultiIdBannerClient> BuildNativeMultiIdBannerClient(const MultiIdBannerOptions& options) override;
+                                                               bool isCollapsible, const std::string& templateName,
+                                                               int adChoicePosition) override;
+  std::shared_ptr<INativeMultiIdBannerClient> BuildNativeMultiIdBannerClient(
+      const MultiIdBannerOptions& options) override;
   std::shared_ptr<INativeImmersiveClient> BuildNativeImmersiveClient(const ImmersiveOptions& options) override;
   std::shared_ptr<IMobileAdsClient> MobileAdsInstance() override;
 };

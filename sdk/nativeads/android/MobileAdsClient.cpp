@@ -15,8 +15,9 @@ InitializationStatus ReadStatus(const JavaRef& javaStatus) {
   for (const std::string& name : Utils::GetKeys(NotNull(adapters))) {
     const auto adapter = adapters->Call<JavaRef>("get", name);
     const auto state = NotNull(adapter).Call<JavaRef>("getInitializationState");
-    status.adapters[name] = {NotNull(state).Call<std::string>("name") == "READY" ? AdapterState::Ready : AdapterState::NotReady,
-                             adapter->Call<std::string>("getDescription")};
+    status.adapters[name] = {
+        NotNull(state).Call<std::string>("name") == "READY" ? AdapterState::Ready : AdapterState::NotReady,
+        adapter->Call<std::string>("getDescription")};
   }
   return status;
 }

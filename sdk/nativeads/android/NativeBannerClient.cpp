@@ -6,8 +6,9 @@
 namespace Kivra::Mediation::AdmobNative::Android {
 
 NativeBannerClient::NativeBannerClient(const BannerOptions& options) : BaseClient(Format::Banner, events) {
-  const JavaRef option = JavaBridge::Current().New(BannerOptionsClassName,
-      {options.Position, options.Width, options.Height, options.IsCollapsible, options.Template, options.AdChoicePosition});
+  const JavaRef option = JavaBridge::Current().New(
+      BannerOptionsClassName, {options.Position, options.Width, options.Height, options.IsCollapsible, options.Template,
+                               options.AdChoicePosition});
   ApplyCollapseSettings(*option, options.DelayCollapseButton, options.PressCollapseHideAd);
   CreateJavaAd(BannerClassName, {option});
 }

@@ -23,10 +23,16 @@ AdapterResponse ResponseInfoClient::GetLoadedAdapterResponseInfo() const {
   return response ? std::make_shared<AdapterResponseInfoClient>(response) : nullptr;
 }
 
-AdExtras ResponseInfoClient::GetResponseExtras() const { return Utils::GetDictionary(Ask<JavaRef>("getResponseExtras")); }
+AdExtras ResponseInfoClient::GetResponseExtras() const {
+  return Utils::GetDictionary(Ask<JavaRef>("getResponseExtras"));
+}
 
-AdExtras AdapterResponseInfoClient::AdUnitMapping() const { return Utils::GetDictionary(Ask<JavaRef>("getCredentials")); }
+AdExtras AdapterResponseInfoClient::AdUnitMapping() const {
+  return Utils::GetDictionary(Ask<JavaRef>("getCredentials"));
+}
 
-std::shared_ptr<IAdErrorClient> AdapterResponseInfoClient::AdError() const { return WrapAdError(Ask<JavaRef>("getAdError")); }
+std::shared_ptr<IAdErrorClient> AdapterResponseInfoClient::AdError() const {
+  return WrapAdError(Ask<JavaRef>("getAdError"));
+}
 
 }  // namespace Kivra::Mediation::AdmobNative::Android

@@ -54,10 +54,9 @@ std::vector<std::string> GetKeys(JavaObject& bundleOrMap) {
   const auto keySet = bundleOrMap.Call<JavaRef>("keySet");
   const int count = NotNull(keySet).Call<int>("size");
   const auto array = keySet->Call<JavaRef>("toArray");
-  const JavaRef arrays = JavaBridge::Current().Class("java.lang.reflect.Array");
 
   std::vector<std::string> keys;
-  for (int i = 0; i < count; ++i) keys.push_back(arrays->Call<std::string>("get", array, i));
+  for (int i = 0; i < count; ++i) keys.push_back(NotNull(array).Call<std::string>("get", i));
   return keys;
 }
 

@@ -10,7 +10,8 @@ void NativeBannerController::Init(NativeBannerOption options, std::vector<std::s
 }
 
 bool NativeBannerController::StartLoad(int retryCount) {
-  NativeBanner::Load(_adUnitIds.Next(), AdRequest{}, _options, OnResult(retryCount, &NativeBannerController::HandleLoaded));
+  NativeBanner::Load(_adUnitIds.Next(), AdRequest{}, _options,
+                     OnResult(retryCount, &NativeBannerController::HandleLoaded));
   return true;
 }
 

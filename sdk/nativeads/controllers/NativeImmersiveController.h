@@ -48,7 +48,8 @@ class NativeImmersiveController : public Component {
     int retryCount;
   };
 
-  void HandleResult(const Attempt& attempt, const std::shared_ptr<NativeImmersive>& ad, const std::optional<LoadAdError>& error);
+  void HandleResult(const Attempt& attempt, const std::shared_ptr<NativeImmersive>& ad,
+                    const std::optional<LoadAdError>& error);
   void HandleError(const Attempt& attempt, const std::string& message);
   void Fail(const Attempt& attempt, const std::string& message);
   void Adopt(const std::shared_ptr<NativeImmersive>& ad);

@@ -2,7 +2,8 @@
 
 namespace Kivra::Extensions::NativeAds::Controllers {
 
-void NativeMultiIdBannerController::Init(NativeMultiIdBannerConfig config, std::string adUnitId1, std::string adUnitId2) {
+void NativeMultiIdBannerController::Init(NativeMultiIdBannerConfig config, std::string adUnitId1,
+                                         std::string adUnitId2) {
   _config = std::move(config);
   _adUnitId1 = std::move(adUnitId1);
   _adUnitId2 = std::move(adUnitId2);

@@ -13,7 +13,8 @@ EditorNativeImmersiveClient::EditorNativeImmersiveClient(ImmersiveOptions option
   _immersiveAdObject = InstantiatePlaceholder(IMMERSIVE_TEMPLATE);
   if (!_immersiveAdObject) return;
 
-  _immersiveAdObject->SetName(_options.Template.empty() ? "NativeImmersiveAd" : "NativeImmersiveAd_" + _options.Template);
+  _immersiveAdObject->SetName(_options.Template.empty() ? "NativeImmersiveAd"
+                                                        : "NativeImmersiveAd_" + _options.Template);
   _adControl = _immersiveAdObject->Get<FakeAdControl>();
   _adControl->SetMainContent("Native Immersive Ad");
   _immersiveAdObject->SetActive(false);
@@ -56,7 +57,8 @@ void EditorNativeImmersiveClient::UpdatePosition(int x, int y, int width, int he
   events->OnViewUpdated();
 }
 
-void EditorNativeImmersiveClient::UpdatePositionAndShow(const std::string& layout, int x, int y, int width, int height) {
+void EditorNativeImmersiveClient::UpdatePositionAndShow(const std::string& layout, int x, int y, int width,
+                                                        int height) {
   UpdatePosition(x, y, width, height);
   Show(layout);
   StampLabel(layout);
@@ -82,7 +84,8 @@ void EditorNativeImmersiveClient::SetupRefresh() {
   if (_options.RefreshInterval <= 0) return;
   CancelRefresh();
   const float wholeMilliseconds = std::trunc(_options.RefreshInterval * 1000);
-  refreshTimer_ = Scheduler::AfterReal(wholeMilliseconds / 1000, {this, &EditorNativeImmersiveClient::SetRefreshContent});
+  refreshTimer_ =
+      Scheduler::AfterReal(wholeMilliseconds / 1000, {this, &EditorNativeImmersiveClient::SetRefreshContent});
 }
 
 void EditorNativeImmersiveClient::SetRefreshContent() {

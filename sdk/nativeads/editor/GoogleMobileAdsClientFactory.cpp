@@ -13,8 +13,10 @@ std::shared_ptr<INativeBannerClient> Factory::BuildNativeBannerClient(const Bann
   return std::make_shared<EditorNativeBannerClient>(options);
 }
 
-std::shared_ptr<INativeBannerClient> Factory::BuildNativeBannerClient(const std::string& position, int width, int height,
-    bool isCollapsible, const std::string& templateName, int adChoicePosition) {
+std::shared_ptr<INativeBannerClient> Factory::BuildNativeBannerClient(const std::string& position, int width,
+                                                                      int height, bool isCollapsible,
+                                                                      const std::string& templateName,
+                                                                      int adChoicePosition) {
   return BuildNativeBannerClient({position, width, height, isCollapsible, templateName, adChoicePosition});
 }
 

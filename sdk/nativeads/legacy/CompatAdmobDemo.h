@@ -4,7 +4,8 @@
 
 namespace Kivra {
 
-// The package's sample: sets a `CompatAdsManager` up with the network's test unit, and has an operation for each button.
+// The package's sample: sets a `CompatAdsManager` up with the network's test unit, and has an operation for each
+// button.
 class CompatAdmobDemo : public Component {
  public:
   void ShowBanner() { _compatAdsManager->ShowNativeBanner(false); }

@@ -1,6 +1,6 @@
+#include "sdk/nativeads/legacy/CompatAdsManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
-#include "sdk/nativeads/legacy/CompatAdsManager.h"
 
 namespace Kivra::Extensions::NativeAds {
 namespace {
@@ -14,7 +14,8 @@ std::string FailureMessage(const std::optional<LoadAdError>& error) {
 void CompatAdsManager::LoadNativeBanner(bool isCollapsible) {
   if (IsUseDoubleAds()) return LoadNativeBannerDouble(isCollapsible, 0);
   if (_nativeBannerAdIds.ids.empty()) return;
-  LoadSingleBanner(CanUseHighFloorBanner() ? _nativeBannerAdIds.ids[HIGH_FLOOR] : _nativeBannerAdIds.Next(), isCollapsible, 0);
+  LoadSingleBanner(CanUseHighFloorBanner() ? _nativeBannerAdIds.ids[HIGH_FLOOR] : _nativeBannerAdIds.Next(),
+                   isCollapsible, 0);
 }
 
 void CompatAdsManager::LoadSingleBanner(const std::string& adUnitId, bool isCollapsible, int count) {
@@ -53,7 +54,8 @@ void CompatAdsManager::HandleBannerFailed(std::string adUnitId, int count, const
   if (count <= BannerSettings.MaxRetries) {
     if (CanUseHighFloorBanner()) adUnitId = _nativeBannerAdIds.ids[ALL_PRICES];
     _currentRetryRoutine.Stop();
-    _currentRetryRoutine = StartRoutine(RetryAfter(count * 2 + 2, [=, this] { LoadSingleBanner(adUnitId, false, count + 1); }));
+    _currentRetryRoutine =
+        StartRoutine(RetryAfter(count * 2 + 2, [=, this] { LoadSingleBanner(adUnitId, false, count + 1); }));
   }
   _isNativeBannerAdLoading = false;
   _isNativeBannerRefreshing = false;
@@ -76,7 +78,8 @@ void CompatAdsManager::LoadNativeBannerDouble(bool isCollapsible, int retries) {
   const auto onResult = [=, this](const auto& banner, const auto& error) {
     banner ? HandleDoubleLoaded(banner) : HandleDoubleFailed(isCollapsible, retries, FailureMessage(error));
   };
-  if (!NativeMultiIdBanner::Load(ids[0], ids[1], AdRequest{}, options, {this, onResult})) _isNativeBannerAdLoading = false;
+  if (!NativeMultiIdBanner::Load(ids[0], ids[1], AdRequest{}, options, {this, onResult}))
+    _isNativeBannerAdLoading = false;
 }
 
 void CompatAdsManager::HandleDoubleLoaded(const std::shared_ptr<NativeMultiIdBanner>& banner) {
@@ -95,7 +98,8 @@ void CompatAdsManager::HandleDoubleFailed(bool isCollapsible, int retries, const
   OnNativeBannerLoadedFailed(retries + 1, false, message);
   if (retries >= BannerSettings.MaxRetries) return;
   _currentRetryRoutine.Stop();
-  _currentRetryRoutine = StartRoutine(RetryAfter(retries * 2 + 2, [=, this] { LoadNativeBannerDouble(isCollapsible, retries + 1); }));
+  _currentRetryRoutine =
+      StartRoutine(RetryAfter(retries * 2 + 2, [=, this] { LoadNativeBannerDouble(isCollapsible, retries + 1); }));
 }
 
 void CompatAdsManager::AnnounceBanner(Event<NativeBannerBase&>& onceLoaded, NativeBannerBase& banner) {

@@ -1,5 +1,5 @@
-#include "engine/platform/Log.h"
 #include "sdk/nativeads/legacy/CompatAdsManager.h"
+#include "engine/platform/Log.h"
 
 namespace Kivra::Extensions::NativeAds {
 
@@ -12,7 +12,8 @@ void CompatAdsManager::LoadNativeFullscreen() {
   Log::Info("Ads::LoadFullscreenBanner");
   if (_nativeFullscreenIds.ids.empty()) return;
 
-  const std::string adUnitId = CanUseHighFloorFullscreen() ? _nativeFullscreenIds.ids[ALL_PRICES] : _nativeFullscreenIds.Next();
+  const std::string adUnitId =
+      CanUseHighFloorFullscreen() ? _nativeFullscreenIds.ids[ALL_PRICES] : _nativeFullscreenIds.Next();
   if (_nativeFullscreen) {
     _nativeFullscreen->Reload(adUnitId, AdRequest{});
   } else {
