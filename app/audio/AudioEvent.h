@@ -30,6 +30,27 @@ inline constexpr std::string_view SFX_UI_BUTTON_OUT = "UI_Button_out";
 inline constexpr std::string_view SFX_UI_WRONG_ITEM = "WrongItem";
 inline constexpr std::string_view SFX_UI_FIREWORK = "Firework";
 
-inline constexpr std::string_view ALL[] = {BGM_IN_GAME, BGM_STEALING_THEME_LOOP_GROUP, SFX_MOGWICK_STEAL, SFX_MOGWICK_COLLECT, SFX_MOGWICK_PURCHASE, SFX_MOGWICK_SELL, SFX_ITEMS_UNLOCK, SFX_BASE_LOCKED, SFX_BASE_UPGRADE, SFX_LUCKYSPIN_ACTIVE, SFX_LUCKYSPIN_PRIZE, SFX_GET_HIT, SFX_SKILL_ATTACK, SFX_SKILL_BEARTRAP, SFX_SKILL_BEARTRAP_HIT, SFX_SKILL_SHIELD, SFX_SKILL_SPEEDBOOST, SFX_UI_BUTTON_CLICK, SFX_UI_BUTTON_IN, SFX_UI_BUTTON_OUT, SFX_UI_WRONG_ITEM, SFX_UI_FIREWORK};
+inline constexpr std::string_view ALL[] = {BGM_IN_GAME,
+                                           BGM_STEALING_THEME_LOOP_GROUP,
+                                           SFX_MOGWICK_STEAL,
+                                           SFX_MOGWICK_COLLECT,
+                                           SFX_MOGWICK_PURCHASE,
+                                           SFX_MOGWICK_SELL,
+                                           SFX_ITEMS_UNLOCK,
+                                           SFX_BASE_LOCKED,
+                                           SFX_BASE_UPGRADE,
+                                           SFX_LUCKYSPIN_ACTIVE,
+                                           SFX_LUCKYSPIN_PRIZE,
+                                           SFX_GET_HIT,
+                                           SFX_SKILL_ATTACK,
+                                           SFX_SKILL_BEARTRAP,
+                                           SFX_SKILL_BEARTRAP_HIT,
+                                           SFX_SKILL_SHIELD,
+                                           SFX_SKILL_SPEEDBOOST,
+                                           SFX_UI_BUTTON_CLICK,
+                                           SFX_UI_BUTTON_IN,
+                                           SFX_UI_BUTTON_OUT,
+                                           SFX_UI_WRONG_ITEM,
+                                           SFX_UI_FIREWORK};
 
 }  // namespace Vantorel::Manager::AudioEvent

@@ -73,11 +73,13 @@ ToastManager::ToastSettingInfo* ToastManager::RequireSetting(ToastItemType itemT
 
 void ToastManager::ShowInFreeBox(ToastSettingInfo& setting, const ToastMessage& mess, Action<> onComplete) {
   auto& boxes = setting.listToastDisplayItem;
-  const auto free = std::ranges::find_if(boxes, [](const auto& box) { return !box->GetObject()->IsActiveInHierarchy(); });
+  const auto free =
+      std::ranges::find_if(boxes, [](const auto& box) { return !box->GetObject()->IsActiveInHierarchy(); });
   const Ref<ToastDisplayItemController> box =
-      free != boxes.end() ? *free
-                          : boxes.emplace_back(setting.toastDisplayItemTemplate.Instantiate(posSpawnToast)
-                                                   ->Get<ToastDisplayItemController>());
+      free != boxes.end()
+          ? *free
+          : boxes.emplace_back(
+                setting.toastDisplayItemTemplate.Instantiate(posSpawnToast)->Get<ToastDisplayItemController>());
   box->GetObject()->SetActive(true);
   box->ShowToast(mess, std::move(onComplete));
 }

@@ -24,7 +24,8 @@ constexpr float HURRY = 8;
 // A box's width is limited in pixels, so the toasts' canvas counts in pixels and they scale themselves.
 float PixelsPerUnit() {
   const Vec2 screen = Screen::Current().size;
-  return std::min(std::min(screen.x, screen.y) / Theme::CANVAS_SIZE.x, std::max(screen.x, screen.y) / Theme::CANVAS_SIZE.y);
+  return std::min(std::min(screen.x, screen.y) / Theme::CANVAS_SIZE.x,
+                  std::max(screen.x, screen.y) / Theme::CANVAS_SIZE.y);
 }
 
 // A toast's place in the stack. It closes up as its box fades, so that those below slide rather than jump.
@@ -36,7 +37,8 @@ class ToastSlot : public Component {
     const float presence = Evaluate(Ease::InOutSine, left);
     const float height = toast->rectTransform->Size().y + GAP * PixelsPerUnit();
     Get<RectTransform>()->SetSize({0, height * presence});
-    toast->rectTransform->GetObject()->SetLocalScale(LerpUnclamped(0.6f, 1.0f, Evaluate(Ease::OutBack, opened)) * presence);
+    toast->rectTransform->GetObject()->SetLocalScale(LerpUnclamped(0.6f, 1.0f, Evaluate(Ease::OutBack, opened)) *
+                                                     presence);
     toast->canvasGroup->SetAlpha(std::min(2 * opened, left));
     toast->animator->speed = NewerToasts() >= MAX_AT_EASE && left == 1 ? HURRY : 1;
   }
@@ -57,7 +59,8 @@ class ToastSlot : public Component {
     toast->rectTransform->Get<Image>()->pixelScale = scale;
     toast->offsetWidth = (left + right) * scale;
     toast->offsetHeight = (bottom + top) * scale;
-    toast->toastText->SetStyle(Theme::Outlined.Sized(TEXT_SIZE * scale).Wrapped().Left().With(&TextStyle::minSize, 0.0f));
+    toast->toastText->SetStyle(
+        Theme::Outlined.Sized(TEXT_SIZE * scale).Wrapped().Left().With(&TextStyle::minSize, 0.0f));
     Stretch(toast->toastText, {left * scale, bottom * scale, right * scale, top * scale});
     Anchor(icon, At::Left, Vec2{30, 3} * scale, Vec2{ICON_SIZE * scale});
   }

@@ -58,7 +58,7 @@ void AudioSource::Play() {
   const auto main = std::ranges::find_if(
       mixer.voices, [this](const Voice& voice) { return voice.BelongsTo(this) && !voice.isOneShot; });
   if (main != mixer.voices.end()) {
-    if (main->isPaused && !main->HasEnded()) return UnPause();
+    if (main->isPaused && main->clip == clip && !main->HasEnded()) return UnPause();
     mixer.voices.erase(main);
   }
   mixer.Start({.clip = clip, .source = Ref<AudioSource>(this), .isOneShot = false});

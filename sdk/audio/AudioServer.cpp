@@ -81,8 +81,8 @@ Ref<AudioSource> AudioServer::PlayMusic(std::string_view key, int index, bool lo
   return PlayMusicByAudioSource(source, key, index, loop, volume, pitch, addClipToAudioSource);
 }
 
-Ref<AudioSource> AudioServer::PlayMusicByAudioSource(Ref<AudioSource> source, std::string_view key, int index, bool loop,
-                                                     float volume, float pitch, bool addClipToAudioSource) {
+Ref<AudioSource> AudioServer::PlayMusicByAudioSource(Ref<AudioSource> source, std::string_view key, int index,
+                                                     bool loop, float volume, float pitch, bool addClipToAudioSource) {
   return Play(source, "music", key, index, loop, volume, pitch, addClipToAudioSource);
 }
 

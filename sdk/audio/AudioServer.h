@@ -27,7 +27,8 @@ class AudioServer : public SingletonComponent<AudioServer> {
   std::shared_ptr<AudioSO> SO() const { return _subServer ? _subServer->SO : nullptr; }
   ClipRef GetAudioClip(std::string_view key, int index = -1) const;
 
-  // With `addClipToAudioSource` (or, for sounds, `loop`) the clip replaces what the source plays; else it plays over it.
+  // With `addClipToAudioSource` (or, for sounds, `loop`) the clip replaces what the source plays; else it plays over
+  // it.
   Ref<AudioSource> Shot(std::string_view key, int index = -1, bool loop = false, float volume = 1, float pitch = 1,
                         bool addClipToAudioSource = false, bool audioSourceWithAsset = false);
   Ref<AudioSource> ShotByAudioSource(Ref<AudioSource> source, std::string_view key, int index = -1, bool loop = false,

@@ -16,16 +16,11 @@ constexpr Vec2 LANDSCAPE_REFERENCE{1920, 1080};
 
 CanvasFollowDevice::CanvasFollowDevice()
     : Resolutions{
-          {"Square Phone", 0.5f, 5, 60, 1, 0},
-          {"Hornor Magic V3", 1.0871985f, 5, 60, 1, 0},
-          {"Fold 2 5G Tablet", 1.2488688f, 5, 60, 1, 0},
-          {"Ipad", 1.3339844f, 5, 60, 1, 0},
-          {"Iphone 7", 1.7777778f, 5, 60, 0.5f, 0.5f},
-          {"Iphone XS Max", 2.1662223f, 5, 60, 0, 1},
-          {"Redmi Note 10s", 2.2222223f, 5, 60, 0, 1},
-          {"Z Flip 3", 2.4444444f, 5, 60, 0, 1},
-          {"Fold2 5G Phone", 2.76875f, 5, 60, 0, 1},
-          {"Long Phone", 3, 5, 60, 0, 1},
+          {"Square Phone", 0.5f, 5, 60, 1, 0},           {"Hornor Magic V3", 1.0871985f, 5, 60, 1, 0},
+          {"Fold 2 5G Tablet", 1.2488688f, 5, 60, 1, 0}, {"Ipad", 1.3339844f, 5, 60, 1, 0},
+          {"Iphone 7", 1.7777778f, 5, 60, 0.5f, 0.5f},   {"Iphone XS Max", 2.1662223f, 5, 60, 0, 1},
+          {"Redmi Note 10s", 2.2222223f, 5, 60, 0, 1},   {"Z Flip 3", 2.4444444f, 5, 60, 0, 1},
+          {"Fold2 5G Phone", 2.76875f, 5, 60, 0, 1},     {"Long Phone", 3, 5, 60, 0, 1},
       } {}
 
 void CanvasFollowDevice::OnStart() {

@@ -79,8 +79,8 @@ void UISystem::HideAllPanels() {
 }
 
 bool UISystem::IsAnyPanelShowing(UIPanelType canvasType) const {
-  return std::ranges::any_of(_loadPanels,
-                             [&](const Ref<UIPanel>& panel) { return IsShown(panel) && panel->PanelType == canvasType; });
+  return std::ranges::any_of(
+      _loadPanels, [&](const Ref<UIPanel>& panel) { return IsShown(panel) && panel->PanelType == canvasType; });
 }
 
 std::string UISystem::IdOf(Kind kind) const {
