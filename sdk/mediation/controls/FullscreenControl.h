@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+
+#include "engine/core/Event.h"
+#include "sdk/mediation/controls/AdControl.h"
+#include "sdk/mediation/controls/AdStatus.h"
+
+namespace Kivra::Mediation {
+
+// What the policies of the full-screen formats share: an interval for each group, and the walks that load and show.
+class FullscreenControl : public AdControl<IFullscreenAdapter> {
+ public:
+  bool IsLoaded(const std::string& id) const;
+  bool IsShow() const { return _unitShowed && _unitShowed->IsShowed(); }
+
+  // Loads the group's first idle unit of the network, which reports to the callback.
+  virtual void LoadByMediationType(const std::string& id, Action<bool> callback, MediationType network);
+  virtual void Destroy(const std::string& id);
+
+  bool IsIntervalReady(const std::string& id) const;  // False for an unknown group.
+  void SetIntervalTime(const std::string& id);        // Starts the group's interval anew.
+
+  Event<bool> OnAllShowCallBack;  // The outcome of every request.
+
+ protected:
+  // One call of `Show`, until its caller has the answer.
+  struct Request {
+    Action<bool> callback;
+    std::string id;
+    bool isAnswered = false;
+    bool hasMuted = false;
+  };
+
+  using AdControl::AdControl;
+
+  void AddUnit(const std::string& id, std::shared_ptr<IFullscreenAdapter> unit);
+  void RaiseInterval(const std::string& id, float seconds);
+  bool IsResting(const std::string& id) const;  // The group is known, and its interval has not passed.
+
+  // Starts the first unit that can load, and the next one whenever a unit gives up.
+  void RunLoadLoop(const std::string& id, Action<bool> callback);
+  virtual void OnLoadVisit(const IFullscreenAdapter&) const {}
+
+  std::string ShowId(const std::string& id) const;
+  // Makes the first loaded unit `_unitShowed`. An idle unit before it is told to load instead, and the walk fails.
+  bool ChooseUnit(const std::string& id);
+  virtual void OnShowVisit(const IFullscreenAdapter&) const {}
+
+  // Only the first answer to a request counts. `afterCallback` runs before the event is raised.
+  void Answer(Request& request, bool isSuccess, const std::function<void()>& afterCallback = {});
+  static void MuteWhenShown(IFullscreenAdapter& unit, const std::shared_ptr<Request>& request);
+  static void RestoreVolume(const Request& request, bool isSuccess);
+
+  static int64_t LocalTicks();
+  static int64_t SecondsSince(int64_t localTicks);
+
+  std::map<std::string, AdStatus> _adStatus;
+  Ref<IFullscreenAdapter> _unitShowed;
+
+ private:
+  struct LoadLoop;
+  void Continue(const std::shared_ptr<LoadLoop>& loop);
+};
+
+}  // namespace Kivra::Mediation
