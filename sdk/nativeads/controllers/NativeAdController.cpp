@@ -7,14 +7,7 @@ namespace Kivra::Extensions::NativeAds {
 void NativeAdController::Load(int retryCount) {
   if (rules_.oneLoadAtATime && _isLoading) return;
   if (!HasAdUnitIds()) return Log::Error(rules_.missingIdsError);
-
-  _isLoading = true;
-  try {
-    if (!StartLoad(retryCount)) _isLoading = false;
-  } catch (...) {
-    _isLoading = false;
-    throw;
-  }
+  MarkAndStart(_isLoading, [&] { return StartLoad(retryCount); });
 }
 
 void NativeAdController::LoadThen(Action<> action) {

@@ -43,7 +43,7 @@ void EditorNativeBannerClient::SetExpanded(bool expanded) {
 }
 
 void EditorNativeBannerClient::DestroyNativeBanner() {
-  Destroy(View());
+  if (_banner) Destroy(_banner->GetObject());
   _banner = nullptr;
 }
 

@@ -9,7 +9,7 @@ namespace Kivra::Mediation::AdmobNative::Editor {
 class EditorNativeBannerClient : public INativeBannerClient {
  public:
   explicit EditorNativeBannerClient(BannerOptions options) : _options(std::move(options)) {}
-  ~EditorNativeBannerClient() override { Destroy(View()); }
+  ~EditorNativeBannerClient() override { EditorNativeBannerClient::DestroyNativeBanner(); }
 
   void CreateNativeBanner() override {}
   void LoadAd(const std::string& adUnitId, const AdRequest& request) override;
@@ -36,8 +36,6 @@ class EditorNativeBannerClient : public INativeBannerClient {
   void UpdatePosition(const std::string&) override {}
 
  private:
-  Ref<SceneObject> View() const { return _banner ? _banner->GetObject() : nullptr; }
-
   Ref<FakeCollapsibleBanner> _banner;
   std::string _currentAdUnitId;
   BannerOptions _options;

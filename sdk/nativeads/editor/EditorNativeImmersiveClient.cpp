@@ -66,7 +66,7 @@ void EditorNativeImmersiveClient::UpdatePositionAndShow(const std::string& layou
 
 void EditorNativeImmersiveClient::DestroyNativeFloating() {
   CancelRefresh();
-  Destroy(std::exchange(_immersiveAdObject, nullptr));
+  if (_immersiveAdObject) Destroy(std::exchange(_immersiveAdObject, nullptr));
   _adControl = nullptr;
   _isShowing = false;
 }

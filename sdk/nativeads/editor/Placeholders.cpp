@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* ICON = "gift";
 constexpr const char* HEADLINE = "Puzzle Parcels";
-constexpr const char* TAGLINE = "Unwrap a new riddle every day!";
+constexpr const char* TAGLINE = "A new riddle every day!";
 constexpr const char* CALL_TO_ACTION = "Play";
 
 void AddCopy(Element parent, bool centred, float headlineSize) {
@@ -27,7 +27,7 @@ void AddCallToAction(Element parent, float width) {
 }
 
 void FillStrip(Element card) {
-  AsRow(card, 20, {.left = 96, .right = 26});
+  AsRow(card, 20, {.left = 96, .bottom = 8, .right = 26});
   AddIcon(card, ICON, 100);
   AddCopy(FillWidth(AddColumn(card, 0)), false, 42);
   AddCallToAction(card, 200);
@@ -36,7 +36,7 @@ void FillStrip(Element card) {
 void FillWide(Element card) {
   AsRow(card, 24, {.left = 44, .right = 36});
   AddIcon(card, ICON, 180);
-  const auto text = FillWidth(AddColumn(card, 8, At::Left));
+  const auto text = FillWidth(AddColumn(card, 12, At::Left));
   AddCopy(text, false, 52);
   AddCallToAction(text, 260);
 }
@@ -56,10 +56,10 @@ struct Arrangement {
   float ScaleIn(Vec2 box) const { return std::min(box.x / size.x, box.y / size.y); }
 };
 
-const Arrangement ARRANGEMENTS[] = {{FillStrip, {940, 140}}, {FillWide, {800, 300}}, {FillTall, {430, 520}}};
+const Arrangement ARRANGEMENTS[] = {{FillStrip, {940, 140}}, {FillWide, {720, 310}}, {FillTall, {430, 520}}};
 
-Ref<SceneObject> AddHouseAd(Element parent, void (*fill)(Element card), Sprite backing = "ui/card") {
-  const Ref<Image> card = AddCard(parent, std::move(backing));
+Ref<SceneObject> AddHouseAd(Element parent, void (*fill)(Element card)) {
+  const Ref<Image> card = AddCard(parent);
   card->takesPointer = true;
   fill(card);
   const Ref<Image> mark = Anchor(AddPanel(card, "ui/bar_fill_yellow"), At::TopLeft, {18, -16}, {68, 44});
@@ -75,6 +75,7 @@ void FitHouseAd(const RectTransform& box, const std::vector<Ref<SceneObject>>& c
   for (const Ref<SceneObject>& card : cards) card->SetActive(card == chosen);
   chosen->SetLocalScale(best->ScaleIn(room));
   chosen->Get<RectTransform>()->SetSize(room / best->ScaleIn(room));
+  chosen->Get<LayoutGroup>()->Rebuild();  // Ads are placed after the frame's layout pass.
 }
 
 Ref<SceneObject> MakeBanner() {
@@ -86,12 +87,12 @@ Ref<SceneObject> MakeBanner() {
   banner->adRect->SetPivot(At::Bottom);
 
   // The forms have heights of their own, so that no option makes them outgrow the strip that the screens keep free.
-  const auto addForm = [&](const char* name, Sprite backing, float height) {
-    const Ref<SceneObject> form = Named(AddHouseAd(banner->mainObject, FillStrip, std::move(backing)), name);
+  const auto addForm = [&](const char* name, float height) {
+    const Ref<SceneObject> form = Named(AddHouseAd(banner->mainObject, FillStrip), name);
     return Anchor(form, At::Bottom, {0, 4}, {Theme::CANVAS_SIZE.x - 16, height});
   };
-  banner->collapsedUI = addForm("Collapsed", "ui/card", 144);
-  banner->expandedUI = Hidden(addForm("Expanded", "ui/card_gold", 156));
+  banner->collapsedUI = addForm("Collapsed", 148);
+  banner->expandedUI = Hidden(addForm("Expanded", 156));
   return root;
 }
 

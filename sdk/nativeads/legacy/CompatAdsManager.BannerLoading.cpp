@@ -19,13 +19,16 @@ void CompatAdsManager::LoadNativeBanner(bool isCollapsible) {
 }
 
 void CompatAdsManager::LoadSingleBanner(const std::string& adUnitId, bool isCollapsible, int count) {
-  if (std::exchange(_isNativeBannerAdLoading, true)) return;
+  if (_isNativeBannerAdLoading) return;
   Log::Info("NativeBanner loading : {}", adUnitId);
   NativeBannerOptions.IsCollapsible = isCollapsible;
   const auto onResult = [this, adUnitId, count](const auto& banner, const auto& error) {
     banner ? HandleBannerLoaded(banner) : HandleBannerFailed(adUnitId, count, FailureMessage(error));
   };
-  NativeBanner::Load(adUnitId, AdRequest{}, NativeBannerOptions, {this, onResult});
+  MarkAndStart(_isNativeBannerAdLoading, [&] {
+    NativeBanner::Load(adUnitId, AdRequest{}, NativeBannerOptions, {this, onResult});
+    return true;
+  });
 }
 
 template <class Ad>
@@ -63,7 +66,7 @@ void CompatAdsManager::HandleBannerFailed(std::string adUnitId, int count, const
 
 void CompatAdsManager::LoadNativeBannerDouble(bool isCollapsible, int retries) {
   const std::vector<std::string> ids = _nativeBannerAdIds.ids;
-  if (IsEditor() || ids.size() < 2 || std::exchange(_isNativeBannerAdLoading, true)) return;
+  if (IsEditor() || ids.size() < 2 || _isNativeBannerAdLoading) return;
 
   const NativeMultiIdBanner::Options options{
       .Position = NativeBannerOptions.Position,
@@ -78,8 +81,9 @@ void CompatAdsManager::LoadNativeBannerDouble(bool isCollapsible, int retries) {
   const auto onResult = [=, this](const auto& banner, const auto& error) {
     banner ? HandleDoubleLoaded(banner) : HandleDoubleFailed(isCollapsible, retries, FailureMessage(error));
   };
-  if (!NativeMultiIdBanner::Load(ids[0], ids[1], AdRequest{}, options, {this, onResult}))
-    _isNativeBannerAdLoading = false;
+  MarkAndStart(_isNativeBannerAdLoading, [&] {
+    return NativeMultiIdBanner::Load(ids[0], ids[1], AdRequest{}, options, {this, onResult});
+  });
 }
 
 void CompatAdsManager::HandleDoubleLoaded(const std::shared_ptr<NativeMultiIdBanner>& banner) {
