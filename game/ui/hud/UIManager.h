@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "app/gameplay/BoosterType.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/Game.h"
+#include "sdk/core/SingletonComponent.h"
+#include "sdk/uisystem/CanvasFollowDevice.h"
+
+namespace Kettlemoor {
+
+namespace GamePlay {
+class BoosterSystem;
+class IInteractable;
+class InteractionDetector;
+class Mogwick;
+class MogwickSpawner;
+class PlayerController;
+}  // namespace GamePlay
+
+class BoosterButton;
+class WaypointIndicator;
+
+// The HUD: the buttons that open the popups, attack, boosters, the interaction button, the clock and the countdowns.
+class UIManager : public SingletonComponent<UIManager> {
+ public:
+  static std::string& deviceName();  // Set from the screen's shape when the HUD is enabled.
+  std::string GetDeviceNameByResolution(float width, float height) const;
+
+  // The session's side.
+  void Initialize();
+  void UpdateVisualAllBooster();
+  void ResetPlayerComponents();
+  void ResetWaypointIndicator();
+  void UnregisterEvents();  // Clears the player's and the detector's events, other listeners included.
+  void RemoveButtons();
+
+  void UseBooster(BoosterType type);
+  void OnInteractionButtonClicked();
+
+  Ref<BoosterButton> shieldButtonData, speedButtonData, trapButtonData;
+  Ref<WaypointIndicator> waypointIndicator;
+  Ref<Label> gameTimeText, interactionText, textSpawnLegendary, textSpawnMythic;
+  Ref<CanvasFollowDevice> canvasFollowDevice;
+  Ref<Button> interactionButton;
+  Ref<Button> btnBase, btnSettings, btnGallery, btnSpin, btnShop, btnPet, btnSkin, btnAttack;
+  Ref<SceneObject> interactionIconAd;
+
+ protected:
+  void OnEnable() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+};
+
+}  // namespace Kettlemoor
