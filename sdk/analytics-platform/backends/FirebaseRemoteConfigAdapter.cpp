@@ -1,7 +1,6 @@
 #include "sdk/analytics-platform/backends/FirebaseRemoteConfigAdapter.h"
 
 #include "engine/core/Scheduler.h"
-#include "engine/core/Time.h"
 #include "engine/platform/Storage.h"
 #include "sdk/analytics-platform/PlatformLog.h"
 #include "sdk/analytics-platform/remote/RemoteConfigInstance.h"
@@ -15,10 +14,10 @@ using Services::RemoteValueService;
 
 constexpr int TIMEOUT_SECONDS = 5;
 
-// Where a routine receives an answer that may come after it has stopped waiting.
+// Where a routine receives the first answer, which may come after it has stopped waiting.
 struct Reply : Object {
   Action<bool> Receiver() {
-    return {this, [this](bool answer) { succeeded = answer; }};
+    return {this, [this](bool answer) { succeeded = succeeded.value_or(answer); }};
   }
 
   std::optional<bool> succeeded;
@@ -60,12 +59,13 @@ Routine FirebaseRemoteConfigAdapter::FetchAndActivate() {
   RemoteValueService& service = RemoteValueService::Current();
   const int maxCacheAgeDays =
       RemoteConfigInstance::ShouldFetchNow() ? 0 : Prefs::GetInt(RemoteConfigInstance::TimeExpireKey);
-  const double deadline = Time::PreciseRealNow() + TIMEOUT_SECONDS;
 
   Reply fetch;
   service.Fetch(maxCacheAgeDays, fetch.Receiver());
-  co_await Until([&] { return fetch.succeeded.has_value() || Time::PreciseRealNow() >= deadline; });
-  if (!fetch.succeeded.value_or(false)) {
+  // Started second, so that the answer wins when one long frame makes both due.
+  Scheduler::AfterReal(TIMEOUT_SECONDS, std::bind_front(fetch.Receiver(), false));
+  co_await Until([&] { return fetch.succeeded.has_value(); });
+  if (!*fetch.succeeded) {
     PlatformLog::Warning("Remote Config fetch timed out after {} seconds.", TIMEOUT_SECONDS);
     co_return;
   }

@@ -95,6 +95,14 @@ TEST_F(RemoteConfigTest, EveryFailureOfTheServicesEndsTheFetchOnceWithTheDefault
   }
 }
 
+TEST_F(RemoteConfigTest, ALongFrameIsNoTimeOut) {
+  runtime->Start();
+  ASSERT_TRUE(RunUntil([] { return RemoteService().fetch.requestCount > 0; }));
+  runtime->Step(8);
+  AwaitFetchEnd();
+  EXPECT_TRUE(Hub::IsFetchSuccess());
+}
+
 TEST_F(RemoteConfigTest, AFailingWaiterHoldsUpNoOther) {
   std::vector<int> order;
   Hub::TryCall([&] { order.push_back(2); });
