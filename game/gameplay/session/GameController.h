@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/manager/GameManager.h"
+#include "app/gameplay/GameManager.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Template.h"
 #include "game/Game.h"

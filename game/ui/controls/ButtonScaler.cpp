@@ -1,6 +1,7 @@
 #include "game/ui/controls/ButtonScaler.h"
 
 #include "app/audio/AudioController.h"
+#include "app/audio/AudioEvent.h"
 #include "engine/core/PerRun.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -25,7 +26,7 @@ void ButtonScaler::OnPointerDown(const PointerEvent&) {
   ScaleTo(endScale, PRESS_SECONDS);
   if (useAudio) {
     OnAudioAction()();
-    AudioController::I()->PlaySound("ButtonClick");
+    AudioController::PlaySound(AudioEvent::SFX_UI_BUTTON_CLICK);
   }
   if (useVibration) OnVibrationAction()();
 }

@@ -1,6 +1,7 @@
 #include "game/ui/popups/Popup.h"
 
 #include "app/audio/AudioController.h"
+#include "app/audio/AudioEvent.h"
 #include "app/gameplay/GameEvent.h"
 #include "engine/tween/Tweens.h"
 #include "game/gameplay/session/GameController.h"
@@ -31,7 +32,7 @@ void Popup::ShowPopup() {
     popIn.Join(Tweens::Fade(canvasGroup, 1, SHOW_DURATION).SetEase(Ease::OutQuad));
   }
   popIn_ = popIn;
-  AudioController::I()->PlaySound("UI_Button_in");
+  AudioController::PlaySound(AudioEvent::SFX_UI_BUTTON_IN);
 }
 
 void Popup::OnDisable() {
@@ -61,7 +62,7 @@ void Popup::SetControlsOn(bool on) {
 
 void Popup::CloseWithSound(Action<> hide) {
   Shrink(TINY_SCALE, std::move(hide));
-  AudioController::I()->PlaySound("UI_Button_out");
+  AudioController::PlaySound(AudioEvent::SFX_UI_BUTTON_OUT);
 }
 
 void Popup::CloseQuietly(Action<> hide, Action<> callback) {
