@@ -1,8 +1,10 @@
 #include "game/Program.h"
 
-#include "game/remote/RemoteConfigMonitor.h"
+#include "app/scenes/SceneName.h"
+#include "game/Game.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/SplashScene.h"
 #include "sdk/analytics-platform/AnalyticsStartUp.h"
-#include "sdk/analytics-platform/tracking/SessionTracker.h"
 #include "sdk/nativeads/StartUp.h"
 
 namespace Kettlemoor {
@@ -15,11 +17,6 @@ void EarlyStartUp() {
 
 void LateStartUp() { AnalyticsStartUp::Late(); }
 
-void BuildLoadingScene() {
-  MakeSessionTracker();
-  MakeRemoteConfigMonitor();
-}
-
 }  // namespace
 
 Engine::Program MakeProgram() {
@@ -30,7 +27,8 @@ Engine::Program MakeProgram() {
       .icon = "ui/app_icon",
       .earlyStartUp = EarlyStartUp,
       .lateStartUp = LateStartUp,
-      .scenes = {{"Loading", BuildLoadingScene}},
+      .scenes = {{std::string(SceneName::nameSceneSpl), BuildSplashScene},
+                 {std::string(SceneName::nameSceneGamePlay), BuildGameScene}},
   };
 }
 

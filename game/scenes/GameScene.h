@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Kettlemoor {
+
+// The scene in which the game is played.
+void BuildGameScene();
+
+}  // namespace Kettlemoor
