@@ -7,8 +7,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 option(MOGWICKS_PRECOMPILE "Use precompiled headers" ON)
 option(MOGWICKS_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 
-# Designated initialisers leave members out on purpose, and g++ 12 sees overlaps in plain string concatenation.
+# Designated initialisers leave members out on purpose, and g++ 12 sees overruns in plain std::string code.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
+add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
 # Fused multiply-adds would change single-precision results from one processor to the next.
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(FMT_SHARED GLM_FORCE_CTOR_INIT)
