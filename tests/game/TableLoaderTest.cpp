@@ -52,7 +52,7 @@ TEST_F(TableLoaderTest, LoadsEverythingShipped) {
 
   const EmojiDatabase emotes = LoadEmojiDatabase();
   EXPECT_EQ(emotes.GetEmojiCountByCategory(EmojiCategory::Anger), 4);
-  EXPECT_EQ(emotes.GetEmojiTemplate(EmojiType::Cool).Instantiate()->Get<SpriteRenderer>()->sprite.Name(),
+  EXPECT_EQ(emotes.GetEmojiTemplate(EmojiType::Cool).Instantiate()->GetInChildren<SpriteRenderer>()->sprite.Name(),
             "emotes/cool");
 
   const MapData map = LoadMapData();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Template.h"
@@ -41,12 +42,14 @@ class BoosterSystem : public Component {
   Ref<SkeletonGhost> skeletonSpeed;
 
  protected:
+  void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
 
  private:
   void SetUpBoosterSystem();
-  int GetBoosterIndex(BoosterType type) const;  // -1 for none.
+  int GetBoosterIndex(BoosterType type) const;           // -1 for none.
+  std::optional<float> TimerOf(BoosterType type) const;  // None without a row, or before the set-up.
   void Trigger(int index);
   void OfferAd(int index);
   Routine ShieldEffect(float duration);

@@ -1,20 +1,11 @@
 #include "game/gameplay/data/TableLoader.h"
 
-#include "engine/render/SpriteRenderer.h"
 #include "game/gameplay/data/loading/TableJson.h"
 #include "game/gameplay/data/loading/TableRules.h"
+#include "game/gameplay/emote/EmoteBubble.h"
 
 namespace Kettlemoor::GamePlay {
 namespace {
-
-// The manager tells an emote's bubbles apart by this object's name.
-Template BubbleTemplate(const Sprite& sprite) {
-  return [sprite] {
-    Ref<SceneObject> bubble = SceneObject::Create(sprite.Name());
-    bubble->Add<SpriteRenderer>(sprite, SortingLayer::Labels);
-    return bubble;
-  };
-}
 
 EmojiData ReadEmote(const JsonReader& in) {
   in.RejectUnknownMembers(
@@ -29,7 +20,11 @@ EmojiData ReadEmote(const JsonReader& in) {
   in.ReadMember("duration", emote.duration);
   in.ReadMember("cooldown", emote.cooldown);
   in.ReadMember("canStack", emote.canStack);
-  if (const auto bubble = in.Member("emojiTemplate")) emote.emojiTemplate = BubbleTemplate(bubble->As<Sprite>());
+  if (const auto bubble = in.Member("emojiTemplate")) {
+    emote.emojiTemplate = [picture = bubble->As<Sprite>(), duration = emote.duration] {
+      return MakeEmoteBubble(picture, duration);
+    };
+  }
   if (const auto sound = in.Member("soundEffect")) {
     emote.soundEffect = AudioClip::Load(sound->As<std::string>());
     if (!emote.soundEffect) sound->Fail("there is no such sound");

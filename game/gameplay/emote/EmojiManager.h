@@ -25,7 +25,7 @@ class EmojiManager : public Component {
 
   // Bubbles are reused, so whoever keeps one keeps this number too. It is 0 for a bubble that is not shown.
   int ShowingOf(Ref<SceneObject> bubble) const;
-  void HideEmoji(Ref<SceneObject> bubble);
+  void HideEmoji(Ref<SceneObject> bubble);  // Nothing for one that is not shown.
   void HideAllEmojis();
 
   std::shared_ptr<const EmojiDatabase> emojiDatabase;
@@ -44,6 +44,7 @@ class EmojiManager : public Component {
     RoutineHandle timer;
   };
 
+  bool IsPooled(EmojiType type) const { return usePooling && emojiPools.contains(type); }
   Ref<SceneObject> TakeBubble(const EmojiData& emoji);
   void PutAway(Ref<SceneObject> bubble, EmojiType type);
   Routine HideAfter(Ref<SceneObject> bubble, float seconds);

@@ -141,6 +141,7 @@ class BasePlayerController : public Component {
   virtual void RemoveImmortal();
   bool IsMoving() const { return SqrLength(movement) > MOVEMENT_THRESHOLD; }
   void Halt();
+  void CallOnceAfter(const std::string& name, float seconds, std::function<void()> call);  // Replaces a pending one.
 
   // The attack.
   static constexpr float QUICK_HIT_FACTOR = 0.25f;

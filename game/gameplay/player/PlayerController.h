@@ -1,6 +1,6 @@
 #pragma once
 
-#include <initializer_list>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "game/gameplay/player/BasePlayerController.h"
@@ -65,7 +65,6 @@ class PlayerController : public BasePlayerController {
 
  protected:
   void OnStart() override;
-  void OnDestroy() override;
   void OnExitStuned() override;
   void HandleInput() override;
 
@@ -80,7 +79,7 @@ class PlayerController : public BasePlayerController {
   void CameraLookAhead(Vec2 direction);
   static float ExpSmooth(float current, float target, float halfLife, float speedMultiplier);
   void ReenableInputAfterStun();
-  void ShowAnyEmojiOf(std::initializer_list<EmojiType> types);
+  void ShowAnyEmojiOf(const std::vector<EmojiType>& types);
 
   Ref<VirtualJoystick> virtualJoystick;
   bool useVirtualJoystick = true;
