@@ -76,8 +76,9 @@ class Collector {
     for (const auto& component : object.Components()) {
       auto* graphic = dynamic_cast<Graphic*>(component.get());
       if (!graphic || !graphic->IsActiveAndEnabled()) continue;
-      sheets_[state.sheet].graphics.push_back(
-          {graphic, state.tint * graphic->OwnTint(), state.clip, state.takesPointer && graphic->takesPointer});
+      sheets_[state.sheet].graphics.push_back({graphic, state.tint * graphic->OwnTint(),
+                                               graphic->maskable ? state.clip : std::nullopt,
+                                               state.takesPointer && graphic->takesPointer});
     }
 
     if (const Ref<Mask> mask = object.Get<Mask>(); mask && mask->IsEnabled()) {

@@ -22,6 +22,7 @@ class Graphic : public Component {
   virtual Color OwnTint() const { return color_; }
 
   bool takesPointer = false;
+  bool maskable = true;  // Whether the masks around it clip it.
 
  protected:
   void OnAttach() override { rect_ = Self().GetOrAdd<RectTransform>(); }
