@@ -135,16 +135,17 @@ class AIPlayerController : public BasePlayerController {
   void HandleIdleState();
   void HandleReturnToBaseState();
   void HandlePatrollingState();
-  void TryLockMyBaseViaSwitch();
-  void ClearCarry();
+  bool TryLockMyBaseViaSwitch();  // True while it is still on its way there.
+  void ClearCarry(std::string_view why);
 
   // Navigation.
   void InitializeNavAgent();
   bool CanNavigate() const;
   bool IsStunned() const;
   void SetDestination(Vec2 point);
-  void HeadFor(Ref<SceneObject> target);
-  bool ArriveAt(Ref<SceneObject> target);
+  void WalkTo(const Ref<Component>& target);
+  void Pursue(const Ref<Component>& target);    // Also makes it the current target.
+  bool ArriveAt(const Ref<Component>& target);  // Walks on, or stops within interaction range and says so.
   void SetAgentSpeed(float factor);
   void UpdateNavAgentMovement();
   void RefreshPathEvery(float interval);
@@ -163,7 +164,9 @@ class AIPlayerController : public BasePlayerController {
   Character NearestEnemyTo(Vec2 point, float within) const;
   Character FirstEnemyNear(Vec2 point, float within) const;
   float DistanceTo(const Component& other) const;
+  bool IsSomeoneElse(const Character& character) const { return character && character.Get() != this; }
   static Creatures MogwicksOf(const PlayerBase& base);
+  static bool BelongsTo(const Ref<MogwickEntity>& creature, const PlayerBase& base);
 
   // Decisions. The tests choose targets as they go, so their order matters.
   AIState DetermineOptimalState();
@@ -176,27 +179,31 @@ class AIPlayerController : public BasePlayerController {
   bool ShouldCollectFreeMogwicks();
   bool ShouldCollectMoney() const;
   bool ShouldPatrol() const;
+  bool Target(const Ref<Component>& target);  // False, with the current target kept, when there is none.
+  bool IsGreedy() const { return greediness > STEAL_THRESHOLD; }
+  bool IsAggressive() const { return aggressiveness > 0.6f; }
+  bool IsDefensive() const { return defenseParam >= DEFEND_BASE_THRESHOLD; }
 
   // Combat and defence.
-  bool IsAggressive() const;
-  bool IsDefensive() const;
-  bool Target(const Character& enemy);
-  void Attack(const Character& enemy);
+  void Attack(Character enemy);
   Character TargetedCharacter() const;
   bool ShouldDefendBase();
   bool IsBaseUnderThreat();
   bool ShouldEngageInCombat();
   bool ShouldHuntTargets();
+  bool ChaseAndStrike(const Character& enemy);  // True once the enemy is within reach.
   void HandleAttackingState();
   void HandleHuntingState();
   void HandleDefendingBaseState();
+  void WatchLockedBase();
+  void StandGuard();
   void Intercept(const Character& enemy);
 
   // Stealing and escape.
   void GetEnemyBases();
   void GetStealableTargets();
-  Ref<SceneObject> FindBestStealingTarget() const;
-  float CalculateStealingScore(const PlayerBase& base) const;
+  Ref<PlayerBase> FindBestStealingTarget() const;
+  double CalculateStealingScore(const PlayerBase& base) const;
   int CountDefendersNearBase(const PlayerBase& base) const;
   Ref<MogwickEntity> SelectMogwickFromBase(const Ref<PlayerBase>& base) const;
   bool HasStealingOpportunity();
@@ -207,9 +214,10 @@ class AIPlayerController : public BasePlayerController {
   void CalculateOptimalEscapeRoute();
   void HandleEscapingState();
   void SortStealTargetsByPriority();
-  float CalculatePlayerTargetScore(const BasePlayerController& character) const;
+  double CalculatePlayerTargetScore(const BasePlayerController& character) const;
 
-  // Shopping, upgrading and collecting.
+  // Shopping, upgrading and collecting. Sums of prices can pass the range of an int.
+  static double SellPriceOf(const Ref<MogwickEntity>& creature);
   static double GetMogwickPriority(const Ref<MogwickEntity>& creature);
   void GetFreeMogwicks();
   void SortMogwicksByPriority();
@@ -217,13 +225,12 @@ class AIPlayerController : public BasePlayerController {
   static Ref<MogwickEntity> FindWorstMogwickInBase(const Creatures& creatures);
   std::pair<Ref<MogwickEntity>, Ref<MogwickEntity>> FindBestUpgradeOpportunity();  // To buy, to sell.
   bool MayShop() const;
-  bool Owns(const Ref<MogwickEntity>& creature) const;
   bool ShouldGoShopping();
   bool ShouldUpgradeMogwick();
   void ForgetLostMogwicks();
   void ResetUpgradeProcess();
   void SellMogwickFromBase(Ref<MogwickEntity> creature);
-  void BuyTargetMogwick();
+  bool TryBuyTargetMogwick();
   Ref<SceneObject> FindCollectableTarget() const;
   void HandleShoppingState();
   void HandleUpgradingMogwickState();
@@ -235,9 +242,9 @@ class AIPlayerController : public BasePlayerController {
   void UpdateAngerSystem();
   void UpdateEnragedStatus();
   void StampRageStart();
+  void NoteRageProgress(float distance);
   bool IsValidTarget(const Character& target) const;
   void HandleEnragedState();
-  void ChaseAngerTarget();
   void EndRageWhenSpent();
   void ShowStateEmoji(AIState state, bool force);
   EmojiType GetEmojiForState(AIState state) const;
