@@ -26,7 +26,7 @@ class DoorTrigger : public Component {
 
  private:
   bool Deposit(Ref<BasePlayerController> character, Ref<MogwickEntity> creature);
-  void Celebrate(Ref<BasePlayerController> character, int mogwickId);
+  void Celebrate(Ref<BasePlayerController> character, Ref<MogwickEntity> creature);
 
   Ref<Collider> triggerCollider;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Color.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Game.h"
 
@@ -70,6 +71,7 @@ class Slot : public Component {
   int totalMoneyGenerated = 0;
   float moneyGenerationTime = 0;
   Ref<WorldLabel> totalMoneyText;
+  Color earningsColor;  // Of that label, while there is money to collect.
   Ref<SkeletonRenderer> SlotSpine;
   Ref<PlayerBase> parentBase;
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/manager/GameManager.h"
+#include "app/gameplay/GameManager.h"
 #include "engine/tween/Tween.h"
 #include "game/gameplay/data/MogwickData.h"
 

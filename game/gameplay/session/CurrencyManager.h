@@ -91,7 +91,7 @@ class CurrencyManager : public Component {
   void UpdateCurrency();
   Ref<SceneObject> Content() const;
   Ref<Label> NextFloatingText();
-  Vec2 ScreenPlaceOf(const MoneyChangeCommand& command) const;
+  std::optional<Vec2> ScreenPlaceOf(const MoneyChangeCommand& command) const;
   void ShowFloatingText(const MoneyChangeCommand& command);
 
   std::deque<MoneyChangeCommand> _moneyChangeQueue;

@@ -21,7 +21,6 @@ class MogwickSpawner;
 class PetController;
 class PlayerBase;
 class PlayerController;
-class Slot;
 
 // Sets up and drives the session: who owns which base, the characters, the clock, and saving the player's base.
 // Everything else finds the players and their bases through it.
@@ -97,7 +96,7 @@ class GameController : public GameManager {
   void EndGame();
   Ref<BasePlayerController> DetermineWinner() const;
 
-  std::vector<Ref<PlayerBase>> OpponentBases() const;
+  std::vector<Ref<PlayerBase>> BasesOtherThan(int ownerId) const;
   void CreatePlayers();
   void CreateLocalPlayer();
   void CreateOpponents();

@@ -1,0 +1,172 @@
+#include "game/scenes/BaseTemplate.h"
+
+#include <fmt/format.h>
+
+#include "engine/skeleton/SkeletonRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "game/gameplay/base/BaseSwitchTrigger.h"
+#include "game/gameplay/base/DoorTrigger.h"
+#include "game/gameplay/base/GreenStand.h"
+#include "game/gameplay/base/LaserDoor.h"
+#include "game/gameplay/base/Slot.h"
+#include "game/gameplay/base/TriggerBasedDoorController.h"
+#include "game/gameplay/base/UnlockBase.h"
+#include "game/scenes/WorldKit.h"
+#include "widgets/Theme.h"
+
+namespace Kettlemoor {
+namespace {
+
+constexpr float SMALLEST_TEXT = 0.27f;
+constexpr float PAD_TEXT_SIZE = 0.36f;
+constexpr float INTERACTION_RADIUS = 0.2f;
+constexpr Vec2 HOME_MAT_PLACE{0, -1.2f};
+
+Ref<SpriteRenderer> AddIconPicture(Ref<SceneObject> parent, const std::string& icon, float size, SortingLayer layer,
+                                   Vec2 at) {
+  const auto picture = AddPicture(parent, icon, "ui/icons/" + icon, layer, at);
+  picture->size = Vec2{size};
+  picture->sortingOrder = 2;
+  return picture;
+}
+
+class BaseBuilder {
+ public:
+  BaseBuilder(Ref<PlayerBase> base, const MapData::BaseLayout& layout, const MapData::BaseSite& site)
+      : base_(base), root_(base->GetObject()), layout_(layout), site_(site) {}
+
+  void Build() {
+    AddScenery("Walls", layout_);
+    base_->PropertysDefault = {AddScenery("Decorations", layout_.defaultDecorations)};
+    base_->PropertysUpgrade = {AddScenery("GrandDecorations", layout_.upgradeDecorations)};
+    AddEntrance();
+    AddLockFittings();
+    for (const MapData::SlotPlace& place : layout_.slots) AddSlot(place);
+    AddSigns();
+    AddHomeMarker();
+  }
+
+ private:
+  Ref<SceneObject> AddScenery(std::string name, const MapData::Scenery& scenery) const {
+    const auto group = SceneObject::Create(std::move(name), root_);
+    PlaceScenery(group, scenery.ground, scenery.standing, site_);
+    return group;
+  }
+
+  Ref<SceneObject> AddArea(std::string name, const MapData::Box& box) const {
+    return AddTrigger(root_, std::move(name), site_.Local(box.at), box.size);
+  }
+
+  Ref<SceneObject> AddFitting(std::string name, const MapData::Fitting& fitting, SortingLayer layer) const {
+    const auto object = AddArea(std::move(name), fitting);
+    object->Add<SpriteRenderer>(fitting.sprite, layer);
+    return object;
+  }
+
+  void AddEntrance() const {
+    AddArea("Entrance", layout_.entrance)->Add<DoorTrigger>();
+    AddArea("Zone", layout_.zone)->Add<TriggerBasedDoorController>()->ownerBase = base_;
+    const auto door = AddFitting("Door", layout_.door, SortingLayer::Actors);
+    door->SetLocalScale({LaserDoor::OPEN_SCALE_X, 1});
+    base_->laserDoor = door->Add<LaserDoor>();
+  }
+
+  void AddLockFittings() const {
+    const auto lockSwitch = AddFitting("Switch", layout_.lockSwitch, SortingLayer::Floor);
+    lockSwitch->Add<BaseSwitchTrigger>();
+    base_->lockedState =
+        AddPicture(lockSwitch, "Locked", layout_.lockSwitch.lockedSprite, SortingLayer::Floor)->GetObject();
+
+    const auto unlockPoint = AddFitting("UnlockPoint", layout_.unlockPoint, SortingLayer::Floor);
+    unlockPoint->SetLayer(Layers::Named(IInteractable::LAYER));
+    base_->unlockBaseTrigger = unlockPoint->Add<UnlockBase>();
+  }
+
+  void AddSlot(const MapData::SlotPlace& place) const {
+    const int id = static_cast<int>(base_->slots.size());
+    const auto object = SceneObject::Create(fmt::format("Slot{}", id), root_, site_.Local(place.at));
+    const auto slot = object->Add<Slot>();
+    slot->id = id;
+    slot->SlotSpine = SceneObject::Create("Pedestal", object)->Add<SkeletonRenderer>("effects/slot");
+    slot->SlotSpine->sortingLayer = SortingLayer::Floor;
+
+    const auto pad = AddTrigger(object, fmt::format("Pad{}", id), site_.Local(place.pad - place.at), layout_.padSize);
+    pad->Add<SpriteRenderer>(layout_.padSprite, SortingLayer::Floor);
+    slot->greenStand = pad->Add<GreenStand>();
+    slot->totalMoneyText = AddWorldText(pad, "Money", PAD_TEXT_SIZE, SortingLayer::Floor, {0, 0.06f});
+    slot->earningsColor = Theme::Yellow;
+    base_->slots.push_back(slot);
+  }
+
+  // What is on a sign sorts with the wall that it hangs on.
+  Ref<SceneObject> AddMount(const std::string& name, const MapData::Label& place) const {
+    const auto mount = SceneObject::Create(name, root_, site_.Local(place.at));
+    mount->Add<SortingGroup>();
+    return mount;
+  }
+
+  Ref<WorldLabel> AddSign(const std::string& name, const MapData::Label& place, SortingLayer layer) const {
+    const auto label = AddWorldText(AddMount(name, place), "Text", place.size, layer, {0, place.lift});
+    label->boxSize = {place.width, place.size * 2};
+    label->style.minSize = SMALLEST_TEXT;
+    return label;
+  }
+
+  void AddSigns() const {
+    const MapData::Labels& labels = layout_.labels;
+    base_->textPlayerName = AddSign("Name", labels.name, SortingLayer::Actors);
+    base_->textCashMulti = AddSign("Multiplier", labels.multiplier, SortingLayer::Actors);
+    base_->textCashMulti->SetColor(Theme::Lime);
+    base_->textLocked = AddSign("LockedSign", labels.locked, SortingLayer::Actors);
+    base_->textLocked->style.outlineColor = Theme::White;
+    base_->textTime = AddSign("LockTime", labels.time, SortingLayer::Actors);
+    base_->TextLock = AddSign("LockHint", labels.lock, SortingLayer::Floor);
+    base_->TextLock->SetText("LOCK BASE");
+
+    const auto mount = AddMount("LockIcon", labels.lockIcon);
+    const Vec2 lift{0, labels.lockIcon.lift};
+    base_->lockIcon = AddIconPicture(mount, "lock", labels.lockIcon.size, SortingLayer::Actors, lift)->GetObject();
+    base_->unlockIcon = AddIconPicture(mount, "unlock", labels.lockIcon.size, SortingLayer::Actors, lift)->GetObject();
+  }
+
+  // A doormat inside, and a house that floats over the name for those who come along the street.
+  void AddHomeMarker() const {
+    const auto marker = base_->homeMarker = SceneObject::Create("HomeMarker", root_);
+    const auto mat = AddPicture(marker, "Mat", "ui/disc", SortingLayer::Floor, site_.Local(HOME_MAT_PLACE));
+    mat->size = Vec2{2, 1.7f};
+    mat->SetColor(Theme::Cream);
+    AddIconPicture(mat->GetObject(), "home", 1, SortingLayer::Floor, {0, 0.24f});
+    AddWorldText(mat->GetObject(), "Text", 0.34f, SortingLayer::Floor, {0, -0.42f})->SetText("YOUR BASE");
+
+    const Vec2 aboveName = site_.Local(layout_.labels.name.at) + Vec2{0, 1.75f};
+    const auto beacon = SceneObject::Create("Beacon", marker, aboveName);
+    const auto glow = AddPicture(beacon, "Glow", "ui/glow", SortingLayer::Effects);
+    glow->size = Vec2{2.2f};
+    glow->SetColor(Theme::Yellow);
+    AddIconPicture(beacon, "home", 1.1f, SortingLayer::Effects, Vec2{0});
+    Tweens::LocalMoveY(beacon, aboveName.y + 0.2f, 0.9f)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::FOREVER, LoopType::Yoyo);
+  }
+
+  Ref<PlayerBase> base_;
+  Ref<SceneObject> root_;
+  const MapData::BaseLayout& layout_;
+  const MapData::BaseSite& site_;
+};
+
+}  // namespace
+
+Ref<PlayerBase> MakeBase(Ref<SceneObject> parent, const MapData& map, int index) {
+  const MapData::BaseSite& site = map.bases[index];
+  const auto root = SceneObject::Create(fmt::format("Base{}", index), parent, site.at);
+  root->SetLayer(Layers::Named(IInteractable::LAYER));
+  root->Add<CircleCollider>(INTERACTION_RADIUS, Collider::Kind::Trigger);
+  const auto base = root->Add<PlayerBase>();
+  base->ownerId = index;
+  base->isLocked = false;
+  BaseBuilder(base, map.base, site).Build();
+  return base;
+}
+
+}  // namespace Kettlemoor
