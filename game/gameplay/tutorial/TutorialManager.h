@@ -74,4 +74,7 @@ class TutorialManager : public SingletonComponent<TutorialManager> {
   Ref<TutorialHighlight> activeHighlight;
 };
 
+// With its popup and highlight. `joystick` is what the movement tutorial points at.
+Ref<TutorialManager> MakeTutorialManager(Ref<Canvas> canvas, Ref<SceneObject> joystick);
+
 }  // namespace Kettlemoor

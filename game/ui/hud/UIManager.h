@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/gameplay/BoosterType.h"
 #include "engine/ui/Button.h"
@@ -16,7 +17,7 @@ namespace GamePlay {
 class BoosterSystem;
 class IInteractable;
 class InteractionDetector;
-class Mogwick;
+class MogwickEntity;
 class MogwickSpawner;
 class PlayerController;
 }  // namespace GamePlay
@@ -54,7 +55,46 @@ class UIManager : public SingletonComponent<UIManager> {
   void OnStart() override;
   void OnUpdate() override;
   void OnDisable() override;
-  void OnDestroy() override;
+  void OnDestroy() override { UnregisterEvents(); }
+
+ private:
+  using Binding = std::pair<Ref<Button>, Action<>>;
+
+  std::array<Ref<BoosterButton>, 3> BoosterButtons() const;
+  void SetupButtons();
+  static void Bind(const std::vector<Binding>& bindings);
+  static void Unbind(std::vector<Binding>& bindings);
+  void InitializePlayerComponents();
+  void RegisterEvents();
+
+  void UpdateBoosterButtons();
+  void UpdateAttackButton();
+  void UpdateGameTime();
+  void UpdateSpawnTimers();
+
+  // The interaction button.
+  void ShowInteractionButton(bool shown);
+  void UpdateInteractionButton();
+  bool Owns(const MogwickEntity& creature) const;
+  bool CanInteractWithMogwick(Ref<MogwickEntity> creature) const;
+  bool CanInteractWithObject(Ref<IInteractable> interactable) const;
+  bool CanActuallySellMogwick(Ref<MogwickEntity> creature) const;
+  std::string GetInteractionText(Ref<IInteractable> interactable);
+  void OnInteractableEntered(Ref<IInteractable> interactable);
+  void OnInteractableExited(Ref<IInteractable> interactable);
+  void OnCurrentInteractableChanged(Ref<IInteractable> interactable);
+  void OnPlayerPickedUpMogwick(Ref<MogwickEntity> creature);
+  void OnPlayerCarryingStateChanged(bool carrying);
+  void OnPlayerDroppedMogwick(Ref<MogwickEntity> creature);
+  void OfferNearbyBut(Ref<IInteractable> dropped);
+  void OpenSellMogwickPopup(Ref<MogwickEntity> creature);
+
+  Ref<PlayerController> _localPlayer;
+  Ref<BoosterSystem> _boosterSystem;
+  Ref<InteractionDetector> _interactionDetector;
+  Ref<MogwickSpawner> _mogwickSpawner;
+  bool _lastCarryingState = false;
+  std::vector<Binding> menuBindings_, playBindings_;
 };
 
 }  // namespace Kettlemoor

@@ -55,6 +55,12 @@ void Popup::AfterInterstitial(TrackingParamCustom::Location location, Action<> t
   GameController::Instance()->ShowInterstitial(then, then, location);
 }
 
+void Popup::ShowPlayBanner() {
+  if (GameController::IsInstanceValid()) {
+    GameController::I()->ShowBanner(GameController::Static().isExpandNativeAdVer104upper);
+  }
+}
+
 void Popup::SetControlsOn(bool on) {
   controlsOn_ = on;
   if (canvasGroup) canvasGroup->interactable = on;

@@ -51,6 +51,8 @@ class Popup : public UIPanel {
   void AfterCloseDelay(Action<> then);
   void AfterInterstitial(TrackingParamCustom::Location location, Action<> then);
 
+  static void ShowPlayBanner();  // The banner as the play screen has it.
+
   bool AreControlsOn() const { return controlsOn_; }
   void SetControlsOn(bool on);
 
