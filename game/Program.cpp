@@ -1,5 +1,6 @@
 #include "game/Program.h"
 
+#include "app/monitor/DataMonitor.h"
 #include "app/scenes/SceneName.h"
 #include "game/Game.h"
 #include "game/scenes/GameScene.h"
@@ -11,6 +12,7 @@ namespace Kettlemoor {
 namespace {
 
 void EarlyStartUp() {
+  DataMonitor::PrepareStorage();
   AnalyticsStartUp::Early();
   Kivra::Extensions::NativeAds::StartNativeAds();
 }

@@ -28,6 +28,10 @@ Ref<DataMonitor> DataMonitor::Instance() {
 
 bool DataMonitor::AllDataLoaded() { return PerRun<Shared>().allDataLoaded; }
 
+void DataMonitor::PrepareStorage() {
+  FileDataHandler::Instance()->Setup(MAIN_PROFILE, Storage::DataDirectory(), false, DEFAULT_SAVE_TYPE);
+}
+
 void DataMonitor::OnCreate() {
   PerRun<Shared>()._instance = this;
   FileDataHandler::Instance()->Setup(_profileId, Storage::DataDirectory(), _debug, _saveType);

@@ -13,11 +13,16 @@
 
 namespace Vantorel {
 
-// Starts the saved records: sets up their storage and loads them all. It must wake before anything reads a record.
+// Starts the saved records: sets up their storage and loads them all.
 class DataMonitor : public Component {
  public:
+  static constexpr DataSaveType DEFAULT_SAVE_TYPE = DataSaveType::KeyValueStore;
+
   static Ref<DataMonitor> Instance();  // Never creates one.
   static bool AllDataLoaded();
+  // For the first start-up hook: the storage of a monitor with the default settings. Without it, a record read before
+  // the monitor wakes would be looked for in a file, and its defaults would then be saved over the player's.
+  static void PrepareStorage();
 
   void GetInstance();  // Seeds, loads and raises `AllDataLoaded`.
   void RefreshAllInstances();
@@ -28,7 +33,7 @@ class DataMonitor : public Component {
   bool _getDefaultFromMonitor = false;  // Whether a record that is not stored yet is seeded from its copy below.
   std::string _profileId = MAIN_PROFILE;
   bool _debug = false;
-  DataSaveType _saveType = DataSaveType::KeyValueStore;
+  DataSaveType _saveType = DEFAULT_SAVE_TYPE;
   DataMonitorInfo* MonitorInfo = nullptr;
 
   // The seeds until the monitor wakes, and from then on the records in use.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Fault.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Log.h"
@@ -17,6 +18,11 @@ bool CheckName(std::string_view name) {
 bool CheckListener(const EventListener& listener) {
   if (!listener) Log::Error("EventDispatcher: Listener cannot be null.");
   return static_cast<bool>(listener);
+}
+
+// A bug, like any other callback that throws: it must show while the log is off, and fail tests and play scripts.
+void ReportBrokenListener(std::string_view name, std::string_view reason) {
+  ReportFault(fmt::format("A listener of '{}' failed: {}", name, reason));
 }
 
 }  // namespace
@@ -81,6 +87,7 @@ void EventDispatcher::ReportWrongKind(std::string_view name, PayloadTypes types)
   for (const std::type_info* type : types) parameters += (parameters.empty() ? "<" : ", ") + TypeName(*type);
   if (!parameters.empty()) parameters += '>';
   Log::Error("EventDispatcher: Listener for event '{}' is not of type Action{}.", name, parameters);
+  ReportBrokenListener(name, "it takes other values than were sent");
 }
 
 void EventDispatcher::ReportCurrentException(std::string_view name) {
@@ -93,6 +100,7 @@ void EventDispatcher::ReportCurrentException(std::string_view name) {
     // It has no message to show.
   }
   Log::Error("EventDispatcher: Error dispatching event '{}': {}", name, message);
+  ReportBrokenListener(name, message);
 }
 
 }  // namespace Kivra::Core

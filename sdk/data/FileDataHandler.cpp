@@ -3,6 +3,7 @@
 #include "engine/platform/Storage.h"
 #include "sdk/core/KivraLogger.h"
 #include "sdk/data/DataMonitorInfo.h"
+#include "sdk/data/RecordFields.h"
 #include "sdk/data/StoredRecord.h"
 
 namespace Kivra::Data {
@@ -63,7 +64,13 @@ void FileDataHandler::Save(DataBase* record, const std::string& profile) {
 
   const std::string basePath = BasePath(profile, key);
   std::string json;
-  Attempt(SAVE_FAILED, basePath, [&] { Write(basePath, json = record->Serialize()); });
+  Attempt(SAVE_FAILED, basePath, [&] {
+    if (!HasPlaceFor(basePath)) return;
+    json = record->Serialize();
+    if (json.empty()) return Log::Error("Failed to serialize data for key: {}", key);
+    ProtectUnreadable(basePath);
+    StoredRecord(_saveType, basePath).WriteText(json);
+  });
   if (!_isDebug) return;
 
   DataMonitorInfo::I()->TrackSave(key, record->GetLastSavedTime());
@@ -81,7 +88,7 @@ void FileDataHandler::Delete(const std::string& key) {
     if (_saveType == DataSaveType::File && !stored.Exists()) {
       return Log::Warning("Tried to delete profile data, but data was not found at path: {}.bin", basePath);
     }
-    stored.Delete();
+    if (HasPlaceFor(basePath)) stored.Delete();
   });
 }
 
@@ -96,6 +103,20 @@ void FileDataHandler::DeleteProfile(const std::string& profile) {
     }
     std::filesystem::remove_all(directory);
     Log::Info("Deleted All Data File: {}", directory);
+  });
+}
+
+void FileDataHandler::ConvertData(DataSaveType from, DataSaveType to, const std::string& key,
+                                  const std::string& profile) {
+  if (from == to) return;
+  const std::string basePath = BasePath(profile, key);
+  Attempt("Failed to convert data at path: ", basePath, [&] {
+    const std::string json = StoredRecord(from, basePath).ReadText().value_or("");
+    if (json.empty()) return Log::Warning("No data to convert at path: {}", basePath);
+    // Throws for a damaged or foreign record, which must not replace a good one.
+    JsonReader::VisitText(json, JsonMode::Lenient, [](const JsonReader& in) { in.Members(); });
+    if (to == _saveType) ProtectUnreadable(basePath);
+    StoredRecord(to, basePath).WriteText(json);
   });
 }
 
@@ -137,12 +158,10 @@ FileDataHandler::Outcome FileDataHandler::Read(DataBase& record, const std::stri
   return outcome;
 }
 
-void FileDataHandler::Write(const std::string& basePath, std::string json) {
-  if (_saveType == DataSaveType::File && !HasDirectory(basePath)) {
-    return Log::Error("Directory path is null or empty for: {}", basePath);
-  }
-  ProtectUnreadable(basePath);
-  StoredRecord(_saveType, basePath).WriteText(std::move(json));
+bool FileDataHandler::HasPlaceFor(const std::string& basePath) const {
+  if (_saveType != DataSaveType::File || HasDirectory(basePath)) return true;
+  Log::Error("Directory path is null or empty for: {}", basePath);
+  return false;
 }
 
 void FileDataHandler::ProtectUnreadable(const std::string& basePath) {

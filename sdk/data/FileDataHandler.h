@@ -48,6 +48,10 @@ class FileDataHandler {
   void Delete(const std::string& key);             // From the configured profile.
   void DeleteProfile(const std::string& profile);  // Its directory, and the whole key-value store.
 
+  // Copies a stored record into the other mode, in place of what that holds. The original stays.
+  void ConvertData(DataSaveType from, DataSaveType to, const std::string& key,
+                   const std::string& profile = MAIN_PROFILE);
+
  private:
   enum class Outcome { Read, NotFound, Empty };
   using Reader = Outcome (FileDataHandler::*)(DataBase&, const std::string&, const std::string&);
@@ -63,7 +67,7 @@ class FileDataHandler {
   Outcome ReadCounted(DataBase& record, const std::string& key, const std::string& profile);
   Outcome ReadUncounted(DataBase& record, const std::string& key, const std::string& profile);
   Outcome Read(DataBase& record, const std::string& basePath);
-  void Write(const std::string& basePath, std::string json);
+  bool HasPlaceFor(const std::string& basePath) const;
   void ProtectUnreadable(const std::string& basePath);
   std::string BasePath(const std::string& profile, const std::string& key) const;
 

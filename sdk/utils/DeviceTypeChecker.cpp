@@ -31,10 +31,16 @@ bool IsTabletAndroid() {
 }
 
 bool IsTabletIOS() {
-  if (ToLower(Device::Current().model).find("ipad") != std::string::npos) return true;
-  const int longSide = std::max(Screen::Width(), Screen::Height());
-  const int shortSide = std::min(Screen::Width(), Screen::Height());
-  return longSide >= TABLET_SIDE_PIXELS && static_cast<float>(longSide) / static_cast<float>(shortSide) < PHONE_ASPECT;
+  try {
+    if (ToLower(Device::Current().model).find("ipad") != std::string::npos) return true;
+    const int longSide = std::max(Screen::Width(), Screen::Height());
+    const int shortSide = std::min(Screen::Width(), Screen::Height());
+    return longSide >= TABLET_SIDE_PIXELS &&
+           static_cast<float>(longSide) / static_cast<float>(shortSide) < PHONE_ASPECT;
+  } catch (const std::exception& error) {
+    Log::Error("Failed to determine iOS device type: {}", error.what());
+    return false;
+  }
 }
 
 std::string GetDeviceType() { return IsTabletAndroid() ? "Tablet" : "Phone"; }

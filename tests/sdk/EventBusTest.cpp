@@ -63,6 +63,7 @@ TEST_F(EventBusTest, PayloadTypesMustMatchExactly) {
   EXPECT_EQ(Logged("is not of type Action<Int32>."), 1);
   EXPECT_EQ(Logged("is not of type Action<Single>."), 2);
   EXPECT_EQ(Logged("'Victory' is not of type Action<Int32, Single>."), 1);
+  EXPECT_EQ(TakeFaults().size(), 5u);
 }
 
 TEST_F(EventBusTest, ADispatchRunsOverThoseThatListenedWhenItBeganWhateverTheyDo) {
@@ -76,6 +77,7 @@ TEST_F(EventBusTest, ADispatchRunsOverThoseThatListenedWhenItBeganWhateverTheyDo
   DispatchEvent(ear, "A");
   EXPECT_THAT(ear->heard, ElementsAre("plain"));
   EXPECT_EQ(Logged("EventDispatcher: Error dispatching event 'A': oops", Log::Severity::Error), 1);
+  EXPECT_THAT(TakeFaults(), ElementsAre("A listener of 'A' failed: oops"));
   DispatchEvent(ear, "A");
   EXPECT_THAT(ear->heard, ElementsAre("plain", "2"));
 }

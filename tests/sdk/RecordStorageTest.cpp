@@ -142,6 +142,20 @@ TEST_P(RecordStorageTest, DebugModeCountsAndLeavesAReadableCopyWhoseFailureIsOnl
   EXPECT_EQ(stats.LoadCount, 1);
 }
 
+TEST_P(RecordStorageTest, AConvertedRecordLoadsInTheOtherModeAndADamagedOneIsNotConverted) {
+  const DataSaveType other = IsFile() ? DataSaveType::KeyValueStore : DataSaveType::File;
+  FileDataHandler* handler = FileDataHandler::Instance();
+  for (const char* text : {R"({"SoundVolume":0.25})", R"({"SoundVol)", "[1]", ""}) {
+    Plant(text);
+    handler->ConvertData(GetParam(), other, "AudioData");
+    EXPECT_EQ(Stored(), text);
+  }
+  EXPECT_EQ(Logged("Failed to convert data at path: " + BasePath(), Log::Severity::Error), 2);
+
+  handler->Setup("main", Storage::DataDirectory(), false, other);
+  EXPECT_EQ(AudioData::I()->SoundVolume(), 0.25f);
+}
+
 struct RecordFileTest : RecordStorageTest {};
 INSTANTIATE_TEST_SUITE_P(FileMode, RecordFileTest, ::testing::Values(DataSaveType::File));
 

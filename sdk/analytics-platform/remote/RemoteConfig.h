@@ -71,10 +71,10 @@ class RemoteConfig : public RemoteConfigBase {
   static void ForceValue() {
     const std::shared_ptr<T> answer = RemoteConfigInstance::Get<T>(Shared()->Key());
     if (answer) Shared() = answer;
-    T& section = *Shared();
-    section.Fetched = answer != nullptr;
-    section.FetchDone = true;
-    section.OnFetched(section.Fetched);
+    const std::shared_ptr<T> section = Shared();  // The callback may replace it.
+    section->Fetched = answer != nullptr;
+    section->FetchDone = true;
+    section->OnFetched(section->Fetched);
   }
 };
 

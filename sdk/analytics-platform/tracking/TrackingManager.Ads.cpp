@@ -55,7 +55,7 @@ void TrackingManager::TrackAdRevenue(MediationType adMediation, AdTypes adFormat
   }
   if (!_settings->UseCostCenter) return;
 
-  EventPairs impression = ImpressionParameters(adMediation, format, adNetwork, currency, revenue, placement);
+  const EventPairs impression = ImpressionParameters(adMediation, format, adNetwork, currency, revenue, placement);
   if (adMediation == MediationType::admob) {
     if (adFormat == AdTypes::native) LogEvent(TrackingEvent::ad_impression_native_admob, impression);
     if (adFormat == AdTypes::native_banner) LogEvent(TrackingEvent::ad_impression_native_banner, impression);
@@ -65,22 +65,38 @@ void TrackingManager::TrackAdRevenue(MediationType adMediation, AdTypes adFormat
   TrackingAdImpressionCostCenter(ImpressionTypeOf(adMediation), adMediation, format, adNetwork, currency, zeroable,
                                  placement);
   if (adMediation == MediationType::costcenter_s2sbidding) {
-    impression.emplace_back(Param::uplift, uplift);
-    LogEvent(TrackingEvent::in_house_mediation_revenue, impression);
+    TrackingAdImpressionCostCenterS2sBidding(adMediation, format, adNetwork, currency, revenue, placement, uplift);
   }
 
   const bool followsZero = _settings->HaveTrackingCase(Case::AdRevenueSdkCostCenterFollowZeroRevenue);
-  LogEvent(TrackingEvent::ad_revenue_sdk, EventPairs{
-                                              {Param::ad_platform, adMediation},
-                                              {Param::ad_network, adNetwork},
-                                              {Param::ad_format, format},
-                                              {Param::value, followsZero ? zeroable : revenue},
-                                              {Param::currency, currency},
-                                              {Param::play_mode, PlayMode()},
-                                              {Param::level, Level()},
-                                              {Param::location, GetLocationWithAdFormat(ReportedFormat(adFormat))},
-                                              {Param::placement, placement},
-                                          });
+  TrackingAdRevenueCostcenter(adMediation, ReportedFormat(adFormat), adNetwork, currency,
+                              followsZero ? zeroable : revenue, placement);
+}
+
+void TrackingManager::TrackingAdImpressionCostCenterS2sBidding(MediationType adMediation, const std::string& format,
+                                                               const std::string& adNetwork,
+                                                               const std::string& currency, double revenue,
+                                                               const std::string& placement, double uplift) {
+  EventPairs parameters = ImpressionParameters(adMediation, format, adNetwork, currency, revenue, placement);
+  parameters.emplace_back(Param::uplift, uplift);
+  LogEvent(TrackingEvent::in_house_mediation_revenue, parameters);
+}
+
+void TrackingManager::TrackingAdRevenueCostcenter(MediationType adMediation, AdTypes reportedFormat,
+                                                  const std::string& adNetwork, const std::string& currency,
+                                                  double revenue, const std::string& placement) {
+  const EventPairs parameters{
+      {Param::ad_platform, adMediation},
+      {Param::ad_network, adNetwork},
+      {Param::ad_format, ToText(reportedFormat)},
+      {Param::value, revenue},
+      {Param::currency, currency},
+      {Param::play_mode, PlayMode()},
+      {Param::level, Level()},
+      {Param::location, GetLocationWithAdFormat(reportedFormat)},
+      {Param::placement, placement},
+  };
+  LogEvent(TrackingEvent::ad_revenue_sdk, parameters);
 }
 
 double TrackingManager::ZeroableRevenue(MediationType adMediation, AdTypes adFormat, double revenue) const {

@@ -67,6 +67,10 @@ void TrackingManager::StartInternal() {
   try {
     AnalyticsConfigSDK::Instance()->ForceFetch();
     _settings = AnalyticsConfigSDK::Instance();
+    if (!_settings) {
+      PlatformLog::Error("[Kivra] AnalyticsConfig is null");
+      _settings = LocalSettings();
+    }
     PlatformLog::Info("[Kivra] Init tracking manager");
     if (_settings->UseTarnwellRealtime) AddAdapter(std::make_shared<TarnwellTrackingAdapter>());
     for (const auto& sink : std::vector(Adapters)) sink->Init(_settings);

@@ -55,6 +55,11 @@ class TrackingManager final : public Object, public ITrackingManager, public Thr
   void TrackingAdImpressionCostCenter(AdImpressionCostCenterType type, MediationType adMediation,
                                       const std::string& format, const std::string& adNetwork,
                                       const std::string& currency, double revenue, const std::string& placement);
+  void TrackingAdImpressionCostCenterS2sBidding(MediationType adMediation, const std::string& format,
+                                                const std::string& adNetwork, const std::string& currency,
+                                                double revenue, const std::string& placement, double uplift);
+  void TrackingAdRevenueCostcenter(MediationType adMediation, AdTypes reportedFormat, const std::string& adNetwork,
+                                   const std::string& currency, double revenue, const std::string& placement);
   static std::string GetAdFormat(AdTypes adFormat);
   const OptionalText& GetLocationWithAdFormat(AdTypes adFormat) const;
 
