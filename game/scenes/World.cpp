@@ -8,6 +8,7 @@
 #include "game/gameplay/mogwick/MogwickSpawner.h"
 #include "game/scenes/BaseTemplate.h"
 #include "game/scenes/WorldKit.h"
+#include "game/ui/popups/TriggerOpenPopup.h"
 #include "widgets/Theme.h"
 
 namespace Kettlemoor {
@@ -33,6 +34,7 @@ void AddStand(Ref<SceneObject> world, const MapData::Stand& stand) {
   booth->Add<BoxCollider>(stand.solid);
   const auto mat = AddTrigger(world, stand.popup + "Mat", stand.trigger.at, stand.trigger.size);
   mat->Add<SpriteRenderer>(stand.matSprite, SortingLayer::Floor);
+  AddTriggerOpenPopup(mat, ParseEnum<PopupType>(stand.popup).value());
 }
 
 Ref<NavSurface> AddWalkableSurface(Ref<SceneObject> world, Rect bounds) {
