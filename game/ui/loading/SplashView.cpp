@@ -11,7 +11,6 @@ namespace {
 // Someone on the carpet, in the background's own pixels from its middle. A negative scale faces left.
 struct Figure {
   const char* skeleton;
-  const char* skin;
   const char* animation;
   Vec2 feet;
   float scale;
@@ -19,12 +18,11 @@ struct Figure {
 
 // From the horizon to the front.
 constexpr Figure PARADE[] = {
-    {"creatures/king_dandy_lionel", "normal", "idle", {0, -170}, 1.15f},
-    {"creatures/tyrannocake_rex", "normal", "idle", {-250, -340}, 1.3f},
-    {"creatures/blubbermarine", "normal", "idle", {270, -380}, -1.45f},
-    {"creatures/flamingelato", "normal", "moving", {10, -520}, 1.6f},
-    {"creatures/toastoad", "normal", "moving", {-300, -760}, 2.1f},
-    {"creatures/sockodile", "normal", "moving", {280, -790}, -2.1f},
+    {"creatures/king_dandy_lionel", "idle", {0, -170}, 1.05f},
+    {"creatures/tyrannocake_rex", "idle", {-90, -430}, 1.25f},
+    {"creatures/flamingelato", "moving", {120, -560}, -1.6f},
+    {"creatures/toastoad", "moving", {-175, -790}, 2},
+    {"creatures/sockodile", "moving", {215, -850}, -2},
 };
 
 // The background and what stands on it, scaled as one to cover the window.
@@ -43,7 +41,7 @@ Ref<SceneObject> AddStage(Ref<Canvas> canvas) {
 void AddFigure(Ref<SceneObject> stage, const Figure& figure) {
   const auto object = Anchor(AddBox(stage, "Figure", Vec2{0}), At::Centre, figure.feet);
   object->SetLocalScale({figure.scale, std::abs(figure.scale)});
-  const auto graphic = object->Add<SkeletonGraphic>(figure.skeleton, figure.skin);
+  const auto graphic = object->Add<SkeletonGraphic>(figure.skeleton);
   graphic->playsInRealTime = true;
   if (const auto entry = graphic->skeleton.State().SetAnimation(0, figure.animation, true)) {
     entry->trackTime = static_cast<float>(object->SiblingIndex()) * 0.23f;  // Out of step with the others.
@@ -51,12 +49,12 @@ void AddFigure(Ref<SceneObject> stage, const Figure& figure) {
 }
 
 void AddLogo(Ref<Canvas> canvas) {
-  const auto logo = Anchor(AddImage(canvas, "ui/splash/logo"), Vec2{0.5f, 0.86f})->GetObject();
+  const auto logo = Anchor(AddImage(canvas, "ui/splash/logo"), Vec2{0.5f, 0.84f}, {0, 50})->GetObject();
   Tweens::AnchoredMove(logo, logo->AnchoredPosition() + Vec2{0, 18}, 0.9f)
       .SetEase(Ease::InOutSine)
       .SetLoops(Tween::FOREVER, LoopType::Yoyo)
       .SetRealTime();
-  Anchor(AddLabel(logo, "Buy them. Guard them. Steal them!", Theme::Outlined.Sized(50)), At::Bottom, {0, -64});
+  Anchor(AddLabel(logo, "Buy them. Guard them. Steal them!", Theme::Outlined.Sized(50)), At::Bottom, {0, -44});
 }
 
 }  // namespace
@@ -69,7 +67,7 @@ Ref<SplashLoading> MakeSplash() {
     for (const Figure& figure : PARADE) AddFigure(stage, figure);
     AddLogo(canvas);
 
-    const BarParts bar = Anchor(AddProgressBar(canvas, {820, 84}, "ui/bar_fill_yellow"), At::Bottom, {0, 110});
+    const BarParts bar = Anchor(AddProgressBar(canvas, {820, 84}, "ui/bar_fill_yellow"), At::Bottom, {0, 70});
     bar.label->SetText("0%");
     splash = canvas->GetObject()->Add<SplashLoading>();
     splash->loadingImage = bar.fill;
