@@ -6,6 +6,7 @@
 #include "game/scenes/GameScene.h"
 #include "game/scenes/SplashScene.h"
 #include "sdk/analytics-platform/AnalyticsStartUp.h"
+#include "sdk/forceupdate/ForceUpdate.h"
 #include "sdk/nativeads/StartUp.h"
 
 namespace Kettlemoor {
@@ -17,7 +18,10 @@ void EarlyStartUp() {
   Kivra::Extensions::NativeAds::StartNativeAds();
 }
 
-void LateStartUp() { AnalyticsStartUp::Late(); }
+void LateStartUp() {
+  Kivra::Extensions::ForceUpdate::Initialize();
+  AnalyticsStartUp::Late();
+}
 
 }  // namespace
 

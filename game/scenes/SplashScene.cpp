@@ -10,6 +10,9 @@
 #include "game/ui/loading/SplashLoading.h"
 #include "sdk/analytics-platform/tracking/SessionTracker.h"
 #include "sdk/core/SDKCore.h"
+#include "sdk/forceupdate/ForceUpdate.h"
+#include "sdk/internetchecker/InternetChecker.h"
+#include "sdk/privacy/ConsentManagementPlatform.h"
 
 namespace Kettlemoor {
 namespace {
@@ -24,6 +27,9 @@ void MakeLastingObjects() {
   MakeSessionTracker();
   MakeRemoteConfigMonitor();
   MakeGameAudio();
+  Kivra::Extensions::MakeInternetChecker();
+  Kivra::Extensions::MakeForceUpdate();
+  SceneObject::Create("Privacy")->Add<Privacy::ConsentManagementPlatform>();
 }
 
 void PrewarmWorld(int /*scene*/, LoadMode) {

@@ -21,7 +21,7 @@ Ref<SceneObject> MakeForm(const Action<bool>& onAnswer) {
                 {.title = "Your Privacy",
                  .icon = "privacy",
                  .message = "Ads keep this game free. May we use your device's advertising ID to show ads that suit "
-                            "you? You can play either way."});
+                            "you?\nYou can play either way."});
   AddButton(frame.footer, "Decline", "No Thanks", Theme::Neutral).button->onClick.Add([=] { onAnswer(false); });
   AddButton(frame.footer, "Accept", "Allow", Theme::Confirm).button->onClick.Add([=] { onAnswer(true); });
   frame.root->SetActive(true);
