@@ -88,6 +88,12 @@ Ref<Button> AsButton(Element element, std::string name) {
   return button;
 }
 
+Ref<Button> AddTab(Element parent, std::string name, std::string text, Vec2 size) {
+  const auto tab = AddImage(parent, "ui/tab_inactive", size);
+  Stretch(AddLabel(tab, std::move(text), Theme::Outlined.Sized(38)), {16, 0, 16, 8});
+  return AsButton(tab, std::move(name));
+}
+
 Ref<Toggle> AddToggle(Element parent, std::string name, bool on) {
   const auto toggle = AddBox(parent, std::move(name), Sprite("ui/toggle_on").Size())->Add<Toggle>();
   AddBlocker(toggle, Colors::Clear);

@@ -31,6 +31,9 @@ ButtonParts AddCloseButton(Element parent, std::string name = "Close", float siz
 // Makes a button of a card, a tab or any other picture; it darkens while pressed.
 Ref<Button> AsButton(Element element, std::string name);
 
+// In its inactive look; "ui/tab_active" is the other. Stand it on the page that it opens.
+Ref<Button> AddTab(Element parent, std::string name, std::string text, Vec2 size);
+
 Ref<Toggle> AddToggle(Element parent, std::string name, bool on = false);
 Ref<Slider> AddSlider(Element parent, std::string name, float width = FILL);
 Ref<InputField> AddInputField(Element parent, std::string name, std::string placeholder = {}, float width = FILL);

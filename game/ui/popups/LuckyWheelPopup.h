@@ -93,13 +93,13 @@ class LuckyWheelPopup : public Popup {
   // A spin.
   void StartSpin(bool isFree);
   void StartWheelAnimation();
-  void TurnWheel(Tween rotation, Action<> onComplete);
+  Tween TurnWheel(float degrees, Action<> onComplete);
   void StartSpinSounds();
   void PlaySpinSound();
   void StopSpinSounds() { soundSequence.Kill(); }
   void OnSpinComplete();
   int SlotNearestToNeedle() const;
-  void CheckNeedle() const;
+  void CheckNeedle(const Ref<ItemRewardLuckyWheel>& prize) const;
   void GiveReward(Ref<ItemRewardLuckyWheel> item);
 
   int FirstMogwickSlot() const;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Template.h"
+#include "engine/ui/ParticleGraphic.h"
 #include "game/gameplay/data/CharacterDatas.h"
 #include "game/ui/popups/Popup.h"
 
@@ -52,6 +53,7 @@ class ShopSkinPopup : public Popup {
 
   Ref<ESpine> spinePlayer;
   Ref<Label> txtSkinName;
+  Ref<ParticleGraphic> confetti;
   Ref<Button> btnRandomSkin, btnAds, btnBack;
   Ref<SceneObject> iconCoinAds, processAds;
   Ref<RectTransform> imgProcessAds;
@@ -101,7 +103,8 @@ class ShopSkinPopup : public Popup {
   void WatchLegendaryAd(int skinIndex);
   void UpdateAdsProgress(int skinIndex, bool isDone);
   void SetProcessAdsActive(bool active) { processAds->SetActive(active); }
-  void GrantForAds(int skinIndex);
+
+  void Grant(int skinIndex);  // Unlocks and equips it.
 
   std::array<Entries, TAB_COUNT> spawnedSkinItems;  // In table order.
   int currentTabIndex = 0;
