@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "sdk/analytics-platform/remote/RemoteConfigInstance.h"
 #include "sdk/analytics-platform/tracking/TrackingManager.h"
+#include "sdk/mediation/settings/AdSections.h"
 #include "sdk/nativeads/controllers/NativeImmersiveController.h"
 
 namespace Kettlemoor {
@@ -55,6 +56,8 @@ void OnNativeAdPaid(const Services::AdValue& adValue) {
 void SetUpImmersiveAds() {
   const auto controller = Kivra::Extensions::NativeAds::Controllers::NativeImmersiveController::Instance();
   if (!controller) return;
+  const auto config = Remote::NativeImmersiveConfigSDK::Instance();
+  if (!config->Units.empty() && !config->Units[0].Keys.empty()) controller->SetAdUnitIds(config->Units[0].Keys);
   controller->OnNativeImmersiveAdPaid.Remove(&OnNativeAdPaid);
   controller->OnNativeImmersiveAdPaid.Add(&OnNativeAdPaid);
 }
