@@ -120,7 +120,9 @@ void Runtime::SetFocused(bool focused) {
 }
 
 void Runtime::SetPaused(bool paused) {
-  if (std::exchange(paused_, paused) != paused) SceneGraph::Current().NotifyPause(paused);
+  if (std::exchange(paused_, paused) == paused) return;
+  Audio::SetSuspended(paused);
+  SceneGraph::Current().NotifyPause(paused);
 }
 
 void Runtime::RequestQuit() { quitRequested = true; }

@@ -32,4 +32,9 @@ std::vector<float> RenderLoopback(float seconds) {
 
 void Update() { Mixer::Current().Update(Time::RealDelta()); }
 
+void SetSuspended(bool suspended) {
+  Mixer::Current().isSuspended = suspended;
+  Mixer::Current().Update(0);
+}
+
 }  // namespace Engine::Audio

@@ -18,6 +18,8 @@ void OpenDevice();
 void OpenLoopback();
 std::vector<float> RenderLoopback(float seconds);  // Left and right in turn, 44,100 times a second.
 
-void Update();  // The frame loop's side.
+// The frame loop's side.
+void Update();
+void SetSuspended(bool suspended);  // While the application is paused, nothing sounds.
 
 }  // namespace Engine::Audio

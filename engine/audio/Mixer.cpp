@@ -43,14 +43,15 @@ void Mixer::Start(Voice voice) {
 void Mixer::Update(float realSeconds) {
   std::erase_if(voices, [](const Voice& voice) { return voice.HasEnded(); });
   for (Voice& voice : voices) {
-    if (!voice.isPaused) voice.elapsed += realSeconds * voice.Pitch();
+    if (!voice.isPaused && !isSuspended) voice.elapsed += realSeconds * voice.Pitch();
     if (voice.Loops()) voice.elapsed = std::fmod(voice.elapsed, voice.clip->Length());
     Apply(voice);
   }
 }
 
 void Mixer::Apply(const Voice& voice) const {
-  if (voice.channel) voice.channel->Set(voice.Gain() * listenerVolume, voice.Pitch(), voice.Loops(), voice.isPaused);
+  if (!voice.channel) return;
+  voice.channel->Set(voice.Gain() * listenerVolume, voice.Pitch(), voice.Loops(), voice.isPaused || isSuspended);
 }
 
 }  // namespace Engine

@@ -35,6 +35,7 @@ struct Mixer {
   void Update(float realSeconds);
 
   float listenerVolume = 1;
+  bool isSuspended = false;  // Holds every voice where it is, without touching its own pause.
   Event<const AudioClip&> onClipPlayed;
   std::unique_ptr<SoundOutput> output;
   std::vector<Voice> voices;

@@ -3,12 +3,38 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
 
 namespace Engine {
 namespace {
 
 constexpr int LOOPBACK_RATE = 44'100;
 constexpr int LOOPBACK_CHANNELS = 2;
+
+// Discards what is written to standard error for as long as it lives.
+class MutedStandardError {
+ public:
+  MutedStandardError() {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere < 0) return;
+    saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    if (saved_ >= 0) dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  MutedStandardError(const MutedStandardError&) = delete;
+  ~MutedStandardError() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+
+ private:
+  int saved_ = -1;
+};
 
 }  // namespace
 
@@ -37,7 +63,12 @@ int SoundChannel::State() const {
   return state;
 }
 
-std::unique_ptr<SoundOutput> SoundOutput::OpenDevice() { return Start(alcOpenDevice(nullptr), {}); }
+// Each sound system that is tried in vain prints lines of its own. Setting ALSOFT_LOGLEVEL lets them through.
+std::unique_ptr<SoundOutput> SoundOutput::OpenDevice() {
+  std::optional<MutedStandardError> muted;
+  if (!std::getenv("ALSOFT_LOGLEVEL")) muted.emplace();
+  return Start(alcOpenDevice(nullptr), {});
+}
 
 std::unique_ptr<SoundOutput> SoundOutput::OpenLoopback() {
   return Start(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,

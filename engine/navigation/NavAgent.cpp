@@ -58,12 +58,18 @@ Vec2 NavAgent::Destination() const { return route_ ? route_->End() : Position();
 
 void NavAgent::ResetPath() {
   route_.reset();
-  velocity_ = Vec2{0};
+  Halt();
 }
 
 void NavAgent::SetStopped(bool stopped) {
   stopped_ = stopped;
-  if (stopped) velocity_ = Vec2{0};
+  if (stopped) Halt();
+}
+
+// Nothing slows a body down, so it would glide on at the last velocity that it was given.
+void NavAgent::Halt() {
+  if (std::exchange(velocity_, Vec2{0}) == Vec2{0}) return;
+  if (const Ref<Body> body = Get<Body>()) body->Drive(Vec2{0});
 }
 
 bool NavAgent::IsOnSurface() const {

@@ -46,6 +46,7 @@ class NavAgent : public Component {
  private:
   friend struct Crowd;
 
+  void Halt();
   void Walk(float seconds, Body* body);
   bool KeepRoute(Vec2 position);
   float Pace(Vec2 heading, float distanceToHalt, float seconds) const;

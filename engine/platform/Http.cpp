@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/core/Fault.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/PerRun.h"
 
@@ -16,11 +17,6 @@ namespace {
 constexpr size_t MAX_BODY_BYTES = 64 << 20;
 constexpr long MAX_REDIRECTS = 8;
 constexpr int FIRST_ERROR_STATUS = 400;
-
-template <auto Release>
-struct Releaser {
-  void operator()(auto* handle) const { Release(handle); }
-};
 
 struct Library {
   Library() { curl_global_init(CURL_GLOBAL_DEFAULT); }
@@ -112,14 +108,14 @@ class Transfer {
   Action<const HttpResponse&> onDone_;
   std::string received_;
   std::optional<CURLcode> outcome_;
-  std::unique_ptr<curl_slist, Releaser<curl_slist_free_all>> headers_;
-  std::unique_ptr<CURL, Releaser<curl_easy_cleanup>> easy_{curl_easy_init()};
+  Handle<curl_slist, curl_slist_free_all> headers_;
+  Handle<CURL, curl_easy_cleanup> easy_{curl_easy_init()};
 };
 
 // Transfers that are still running when the run ends are dropped without an answer.
 struct Client {
   std::optional<Library> library;  // Started by the first request; most runs make none.
-  std::unique_ptr<CURLM, Releaser<curl_multi_cleanup>> multi;
+  Handle<CURLM, curl_multi_cleanup> multi;
   std::list<Transfer> transfers;
 };
 

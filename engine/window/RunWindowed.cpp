@@ -47,8 +47,19 @@ void RunFrames(Runtime& runtime, Window& window) {
   }
 }
 
+// No everyday signal may end the process before it has saved.
+void HandleSignals() {
+  const auto quit = [](int) { Runtime::RequestQuit(); };
+  std::signal(SIGINT, quit);
+  std::signal(SIGTERM, quit);
+  // The terminal was closed, unless the program was started to outlast that.
+  if (std::signal(SIGHUP, quit) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+  // The log's reader or a server went away. Not SIG_IGN, which the link opener would inherit.
+  std::signal(SIGPIPE, [](int) {});
+}
+
 void Run(const RunOptions& options, const Program& program) {
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Runtime::RequestQuit(); });
+  HandleSignals();
   const VideoSystem video;  // First, so that without a display nothing else is opened.
   Runtime runtime(options, program);
   Window window(runtime, program, options.screenSize);

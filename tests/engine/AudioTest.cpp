@@ -36,6 +36,8 @@ TEST_F(AudioTest, EveryLevelShapesTheMix) {
       {[&] { source->mute = false; }, 0.04f},
       {[&] { source->Pause(); }, 0},
       {[&] { source->UnPause(); }, 0.04f},
+      {[&] { runtime->SetPaused(true); }, 0},
+      {[&] { runtime->SetPaused(false); }, 0.04f},
       {[&] { Heard(2); }, 0.025f},
       {[&] { source->group->SetDecibels(-80); }, 0},
       {[&] { Audio::PlayClipAtPoint(Steady(), Vec2{9}, 0.5f); }, 0.25f}};

@@ -101,6 +101,23 @@ TEST_F(NavigationTest, SnapsWhenEnabledAndOtherwiseLeavesItsObjectAlone) {
   EXPECT_FALSE(agent->SetDestination({0, 0}));
 }
 
+TEST_F(NavigationTest, AHaltedAgentsBodyDoesNotGlideOn) {
+  MakeMap({});
+  const std::function<void(NavAgent&)> halts[] = {&NavAgent::ResetPath,
+                                                  [](NavAgent& agent) { agent.SetStopped(true); }};
+  for (const auto& halt : halts) {
+    const auto agent = MakeAgent({0, 0}, false);
+    agent->GetObject()->Add<Body>();
+    agent->SetDestination({20, 0});
+    RunFor(1);
+    halt(*agent);
+    const Vec2 haltedAt = agent->Position();
+    RunFor(1);
+    EXPECT_LT(Distance(agent->Position(), haltedAt), 0.1f);
+    DestroyImmediate(agent->GetObject());
+  }
+}
+
 TEST_F(NavigationTest, ADisplacedAgentPlansAnew) {
   MakeMap(WallWithDoorway());
   const auto agent = MakeAgent({10, 10}, true);

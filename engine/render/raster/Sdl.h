@@ -2,20 +2,10 @@
 
 #include <SDL.h>
 
-#include <memory>
-
+#include "engine/core/Handle.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
-
-template <auto Release>
-struct Releaser {
-  void operator()(auto* handle) const { Release(handle); }
-};
-
-// Owns a handle of a C library.
-template <class T, auto Release>
-using Handle = std::unique_ptr<T, Releaser<Release>>;
 
 using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 

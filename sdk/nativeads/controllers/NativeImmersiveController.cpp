@@ -66,7 +66,11 @@ void NativeImmersiveController::Load(int retryCount) {
 
 void NativeImmersiveController::HandleResult(const Attempt& attempt, const std::shared_ptr<NativeImmersive>& ad,
                                              const std::optional<LoadAdError>& error) {
-  if (attempt.serial < heldSerial_) return;  // That platform ad has been replaced.
+  if (attempt.serial < heldSerial_) {
+    // A later platform ad has taken over. One that fills only now was never held, and would refresh itself for good.
+    if (ad) ad->Destroy();
+    return;
+  }
   _isLoading = false;
   if (error) return HandleError(attempt, error->GetMessage());
   if (!ad) {

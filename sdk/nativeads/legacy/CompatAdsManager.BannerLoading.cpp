@@ -14,8 +14,7 @@ std::string FailureMessage(const std::optional<LoadAdError>& error) {
 void CompatAdsManager::LoadNativeBanner(bool isCollapsible) {
   if (IsUseDoubleAds()) return LoadNativeBannerDouble(isCollapsible, 0);
   if (_nativeBannerAdIds.ids.empty()) return;
-  LoadSingleBanner(CanUseHighFloorBanner() ? _nativeBannerAdIds.ids[HIGH_FLOOR] : _nativeBannerAdIds.Next(),
-                   isCollapsible, 0);
+  LoadSingleBanner(CanUseHighFloorBanner() ? HighFloorBannerAdUnitId() : _nativeBannerAdIds.Next(), isCollapsible, 0);
 }
 
 void CompatAdsManager::LoadSingleBanner(const std::string& adUnitId, bool isCollapsible, int count) {
@@ -55,7 +54,7 @@ void CompatAdsManager::HandleBannerFailed(std::string adUnitId, int count, const
   Log::Error(message);
   OnNativeBannerLoadedFailed(count, false, message);
   if (count <= BannerSettings.MaxRetries) {
-    if (CanUseHighFloorBanner()) adUnitId = _nativeBannerAdIds.ids[ALL_PRICES];
+    if (CanUseHighFloorBanner()) adUnitId = AllPricesBannerAdUnitId();
     _currentRetryRoutine.Stop();
     _currentRetryRoutine =
         StartRoutine(RetryAfter(count * 2 + 2, [=, this] { LoadSingleBanner(adUnitId, false, count + 1); }));

@@ -13,7 +13,7 @@ void CompatAdsManager::LoadNativeFullscreen() {
   if (_nativeFullscreenIds.ids.empty()) return;
 
   const std::string adUnitId =
-      CanUseHighFloorFullscreen() ? _nativeFullscreenIds.ids[ALL_PRICES] : _nativeFullscreenIds.Next();
+      CanUseHighFloorFullscreen() ? AllPricesFullscreenAdUnitId() : _nativeFullscreenIds.Next();
   if (_nativeFullscreen) {
     _nativeFullscreen->Reload(adUnitId, AdRequest{});
   } else {
@@ -56,7 +56,7 @@ void CompatAdsManager::HandleFullscreenFailed(const std::string& adUnitId, int c
 
   // The high-floor unit always counts as a first try, so it is asked for until it fills.
   _currentRetryRoutine = StartRoutine(RetryAfter(count * 2 + 2, [=, this] {
-    if (CanUseHighFloorFullscreen()) return LoadFirstFullscreen(_nativeFullscreenIds.ids[HIGH_FLOOR], 0);
+    if (CanUseHighFloorFullscreen()) return LoadFirstFullscreen(HighFloorFullscreenAdUnitId(), 0);
     LoadFirstFullscreen(adUnitId, count + 1);
   }));
 }

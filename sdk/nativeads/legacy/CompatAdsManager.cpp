@@ -108,11 +108,14 @@ bool CompatAdsManager::IsNativeBannerExpanded() const {
   return IsUseDoubleAds() ? IsShowExpanded() : _nativeBanner && _nativeBanner->IsExpanded();
 }
 
+bool CompatAdsManager::NeedRefreshNativeBannerAd() const {
+  return Time::RealNow() - _lastTimmeShowNativeBanner >= _nativeBannerRefreshTimeInterval;
+}
+
 void CompatAdsManager::CheckRefresh() {
   if (BannerSettings.TurnOffRefresh || !_isNativeBannerAdLoaded) return;
   if (_isNativeBannerAdLoading || _isNativeBannerRefreshing) return;
-  if (Time::RealNow() - _lastTimmeShowNativeBanner < _nativeBannerRefreshTimeInterval) return;
-  if (!IsNativeBannerShowing()) return;
+  if (!NeedRefreshNativeBannerAd() || !IsNativeBannerShowing()) return;
   if (useDoubleAds ? !_nativeBannerDouble : !_nativeBanner || _nativeBannerAdIds.ids.empty()) return;
 
   _isNativeBannerRefreshing = true;

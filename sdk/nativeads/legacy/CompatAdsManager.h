@@ -101,13 +101,16 @@ class CompatAdsManager : public Component {
   void OnApplicationPause(bool paused) override;
 
  private:
-  static constexpr size_t HIGH_FLOOR = 0;
-  static constexpr size_t ALL_PRICES = 1;
-
+  // These four need the two ids of their high-floor mode.
+  const std::string& HighFloorBannerAdUnitId() const { return _nativeBannerAdIds.ids[0]; }
+  const std::string& AllPricesBannerAdUnitId() const { return _nativeBannerAdIds.ids[1]; }
+  const std::string& HighFloorFullscreenAdUnitId() const { return _nativeFullscreenIds.ids[0]; }
+  const std::string& AllPricesFullscreenAdUnitId() const { return _nativeFullscreenIds.ids[1]; }
   static bool AllowsHighFloor(const char* loadedFormat, const AdUnitRotation& units);
 
   NativeBannerBase* Banner() const;
   void SetBannerExpanded(bool expanded);
+  bool NeedRefreshNativeBannerAd() const;
   void CheckRefresh();
   void CheckAutoCollapse();
 

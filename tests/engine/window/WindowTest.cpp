@@ -17,7 +17,17 @@ namespace {
 class WindowTest : public EngineTest {
  protected:
   WindowTest() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
-  ~WindowTest() override { unsetenv("SDL_VIDEODRIVER"); }
+  ~WindowTest() override {
+    unsetenv("SDL_VIDEODRIVER");
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) std::signal(signal, SIG_DFL);
+  }
+
+  int RunInWindow(std::function<void()> buildScene) {
+    runtime.reset();
+    program.scenes = {{"Only", std::move(buildScene)}};
+    const char* arguments[] = {"game", "--data-dir", options.dataDirectory.c_str()};
+    return RunWindowed(3, arguments, program);
+  }
 };
 
 CommandLine Parse(std::vector<const char*> arguments) {
@@ -77,13 +87,24 @@ class Minimizer : public Component {
 };
 
 TEST_F(WindowTest, MinimisingRunsOneMoreFrameAndTerminationIsAnOrderlyQuit) {
-  runtime.reset();
   std::vector<std::string> story;
-  program.scenes = {{"Only", [&] { SceneObject::Create("Minimizer")->Add<Minimizer>(story); }}};
-  const char* arguments[] = {"game", "--data-dir", options.dataDirectory.c_str()};
-  EXPECT_EQ(RunWindowed(3, arguments, program), 0);
+  EXPECT_EQ(RunInWindow([&] { SceneObject::Create("Minimizer")->Add<Minimizer>(story); }), 0);
   EXPECT_THAT(story, ::testing::ElementsAre("frame", "pause", "frame", "quit"));
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
+}
+
+TEST_F(WindowTest, ClosingTheWindowOrItsTerminalIsAnOrderlyQuitAndABrokenPipeIsNone) {
+  std::signal(SIGHUP, SIG_DFL);
+  const auto closeTerminal = [] {
+    std::raise(SIGPIPE);
+    EXPECT_FALSE(Runtime::IsQuitRequested());
+    std::raise(SIGHUP);
+  };
+  const auto closeWindow = [] {
+    SDL_Event quit{.type = SDL_QUIT};
+    SDL_PushEvent(&quit);
+  };
+  EXPECT_EQ(RunInWindow(closeTerminal), 0);
+  EXPECT_EQ(RunInWindow(closeWindow), 0);
 }
 
 }  // namespace

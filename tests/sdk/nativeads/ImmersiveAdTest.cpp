@@ -132,11 +132,21 @@ TEST_F(ImmersiveAdTest, AnAdReplacedAfterAFailedRefreshIsDestroyedAndNoLongerHea
   replaced.Fail();
   RunFor(2.1);
   Ad().Fill();
+  EXPECT_THAT(replaced.calls, ElementsAre("hide", "destroy"));
   replaced.Fill();
   Step();
-  EXPECT_THAT(replaced.calls, ElementsAre("hide", "destroy"));
   EXPECT_THAT(Ad().calls, ElementsAre("loadAd b", placed));
   EXPECT_EQ(delivered.size(), 2u);
+}
+
+TEST_F(ImmersiveAdTest, AFailedAdThatFillsAfterItsRetryIsDestroyed) {
+  AddView();
+  FakeJavaObject& late = Ad();
+  late.Fail();
+  RunFor(2.1);
+  Ad().Fill();
+  late.Fill();
+  EXPECT_THAT(late.calls, ElementsAre("loadAd house/a", "destroy"));
 }
 
 TEST_F(ImmersiveAdTest, APostedResultOutlivesItsControllerAndShutdownMakesNoNewOne) {
