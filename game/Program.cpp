@@ -1,5 +1,6 @@
 #include "game/Program.h"
 
+#include "app/mediation/AdsStartUp.h"
 #include "app/monitor/DataMonitor.h"
 #include "app/scenes/SceneName.h"
 #include "game/Game.h"
@@ -16,11 +17,13 @@ void EarlyStartUp() {
   DataMonitor::PrepareStorage();
   AnalyticsStartUp::Early();
   Kivra::Extensions::NativeAds::StartNativeAds();
+  AdsStartUp::Early();
 }
 
 void LateStartUp() {
   Kivra::Extensions::ForceUpdate::Initialize();
   AnalyticsStartUp::Late();
+  AdsStartUp::Late();
 }
 
 }  // namespace

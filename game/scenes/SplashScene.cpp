@@ -1,6 +1,7 @@
 #include "game/scenes/SplashScene.h"
 
 #include "app/audio/AudioController.h"
+#include "app/mediation/AdsStartUp.h"
 #include "app/monitor/DataMonitor.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
@@ -26,6 +27,7 @@ void MakeLastingObjects() {
 
   MakeSessionTracker();
   MakeRemoteConfigMonitor();
+  AdsStartUp::MakeObjects();
   MakeGameAudio();
   Kivra::Extensions::MakeInternetChecker();
   Kivra::Extensions::MakeForceUpdate();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sdk/core/Singleton.h"
+#include "sdk/mediation/MediationLog.h"
 #include "sdk/mediation/adapters/AdInterfaces.h"
 #include "sdk/mediation/controls/AdIds.h"
 
@@ -57,6 +58,10 @@ class AdControl : public Object {
   // False, after logging "<what> error: ...", if the action throws.
   bool Attempt(const std::string& what, const std::function<void()>& action) const;
   std::string Line(std::string_view text) const;  // "[Kivra] RewardControl: text"
+  template <class... Args>
+  void Note(std::string_view format, const Args&... args) const {
+    MediationLog.Info(Line(format), args...);
+  }
 
   std::vector<std::pair<std::string, Units>> _units;  // In the order the groups were made.
 

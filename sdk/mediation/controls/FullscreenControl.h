@@ -32,7 +32,7 @@ class FullscreenControl : public AdControl<IFullscreenAdapter> {
     bool hasMuted = false;
   };
 
-  using AdControl::AdControl;
+  explicit FullscreenControl(const char* name) : AdControl(name) {}
 
   void AddUnit(const std::string& id, std::shared_ptr<IFullscreenAdapter> unit);
   void RaiseInterval(const std::string& id, float seconds);
@@ -44,8 +44,9 @@ class FullscreenControl : public AdControl<IFullscreenAdapter> {
 
   std::string ShowId(const std::string& id) const;
   // Makes the first loaded unit `_unitShowed`. An idle unit before it is told to load instead, and the walk fails.
-  bool ChooseUnit(const std::string& id);
-  virtual void OnShowVisit(const IFullscreenAdapter&) const {}
+  bool ChooseUnit(const std::string& id, const std::function<void(const IFullscreenAdapter&)>& onVisit = {});
+  // Shows the chosen unit without touching its callbacks. A success starts the group's interval.
+  void ShowChosen(const std::shared_ptr<Request>& request, float delay);
 
   // Only the first answer to a request counts. `afterCallback` runs before the event is raised.
   void Answer(Request& request, bool isSuccess, const std::function<void()>& afterCallback = {});

@@ -23,7 +23,6 @@ class RewardControl : public FullscreenControl, public Singleton<RewardControl> 
   void TryShow(const std::shared_ptr<Request>& request, const std::string& placement);
   void Refuse(Request& request, const char* reason);
   void Complete(Request& request, bool isSuccess);
-  void OnShowVisit(const IFullscreenAdapter& unit) const override;
 
   int64_t _lastRewardedShowTime = 0;
   std::shared_ptr<Request> started_;  // The last request that reached a unit.

@@ -12,6 +12,7 @@ void EditorNativeBannerClient::LoadAd(const std::string& adUnitId, const AdReque
   if (!view) return;
 
   DestroyNativeBanner();
+  view->KeepAcrossScenes();  // Like a view of the platform's: it is loaded on the splash and shown in the game.
   _banner = view->Get<FakeCollapsibleBanner>();
   _banner->SetOptions(_options);
   events->OnAdLoaded();

@@ -8,7 +8,7 @@ namespace Kivra::Mediation::AdmobNative::Editor {
 inline constexpr const char* BANNER_TEMPLATE = "AdmobNative/NativeBanner";
 inline constexpr const char* IMMERSIVE_TEMPLATE = "AdmobNative/ImmersiveAd";
 
-// Of the placeholders' canvases: above the popups (10) and beneath the overlays (100).
+// Of the immersive ad's canvas: above the popups (10) and beneath the overlays (100).
 inline constexpr int PLACEHOLDER_SORTING_ORDER = 50;
 
 // Registers the two templates above, which show an invented house ad.
