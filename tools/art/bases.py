@@ -187,7 +187,3 @@ def generate():
     }
     for name, picture in fittings.items():
         picture.save(f"world/base/{name}")
-
-
-if __name__ == "__main__":
-    generate()

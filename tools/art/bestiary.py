@@ -30,7 +30,3 @@ def generate():
             save_creature(draw)
     for draw in pets.SPECIES:
         save_pet(draw)
-
-
-if __name__ == "__main__":
-    generate()

@@ -91,7 +91,3 @@ def generate():
         portrait(figure).save(f"icons/skins/{costume.__name__}")
     animate(rig)
     rig.save("character")
-
-
-if __name__ == "__main__":
-    generate()

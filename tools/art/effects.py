@@ -154,7 +154,3 @@ def slot():
 def generate():
     for write in (particles, shield, shield_break, hit, stun, trap, slot):
         write()
-
-
-if __name__ == "__main__":
-    generate()

@@ -234,7 +234,3 @@ def generate():
         for draw in features:
             draw(picture)
         picture.save(f"emotes/{name}")
-
-
-if __name__ == "__main__":
-    generate()

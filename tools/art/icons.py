@@ -427,7 +427,3 @@ def draw_privacy(p):
 def generate():
     for name in PAINTERS:
         icon(name).save(f"ui/icons/{name}")
-
-
-if __name__ == "__main__":
-    generate()

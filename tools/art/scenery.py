@@ -186,7 +186,3 @@ def generate():
     for name, picture in pictures.items():
         picture.save(f"world/scenery/{name}")
     grass().save("world/grass")
-
-
-if __name__ == "__main__":
-    generate()

@@ -100,7 +100,3 @@ def generate():
     logo().save("ui/splash/logo")
     background().save("ui/splash/background")
     app_icon().save("ui/app_icon")
-
-
-if __name__ == "__main__":
-    generate()

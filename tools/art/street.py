@@ -159,7 +159,3 @@ def generate():
         pictures |= {f"stands/{name}": stand(), f"stands/{name}_mat": mat(colour)}
     for name, picture in pictures.items():
         picture.save(f"world/{name}")
-
-
-if __name__ == "__main__":
-    generate()

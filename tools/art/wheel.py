@@ -46,7 +46,3 @@ def needle():
 def generate():
     for layer in (disc, rim, hub, needle):
         layer().save(f"ui/wheel/{layer.__name__}")
-
-
-if __name__ == "__main__":
-    generate()

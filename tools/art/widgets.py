@@ -195,7 +195,3 @@ def widgets():
 def generate():
     for name, picture in widgets():
         picture.save(f"ui/{name}")
-
-
-if __name__ == "__main__":
-    generate()
