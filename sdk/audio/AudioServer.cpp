@@ -47,8 +47,13 @@ void AudioServer::InitSO(Ref<AudioSubServer> subServer) {
     return;
   }
   _tracks.clear();
-  for (const AudioSOEntry& entry : subServer->SO->Entries) _tracks.emplace(entry.Key, entry);
+  for (const AudioSOEntry& entry : _entries()) _tracks.emplace(entry.Key, entry);
   Info("AudioServer InitSO");
+}
+
+std::span<const AudioSOEntry> AudioServer::_entries() const {
+  if (!SO()) return {};
+  return SO()->Entries;
 }
 
 const AudioSOEntry* AudioServer::FindEntry(std::string_view key) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,7 @@ class AudioServer : public SingletonComponent<AudioServer> {
  public:
   void InitSO(Ref<AudioSubServer> subServer);
   std::shared_ptr<AudioSO> SO() const { return _subServer ? _subServer->SO : nullptr; }
+  std::span<const AudioSOEntry> _entries() const;  // Empty without a table.
   ClipRef GetAudioClip(std::string_view key, int index = -1) const;
 
   // With `addClipToAudioSource` (or, for sounds, `loop`) the clip replaces what the source plays; else it plays over

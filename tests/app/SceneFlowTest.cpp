@@ -77,6 +77,14 @@ TEST_F(SceneFlowTest, TheTransitionAlwaysCloses) {
   EXPECT_EQ(Logged("Scene Nowhere is Null"), 1);
 }
 
+TEST_F(SceneFlowTest, ALoadMayBeginAsTheTransitionEnds) {
+  loader->ActiveTransitionLoadScene(
+      [&] { loader->DisableTransitionLoadScene([&] { loader->LoadSceneGamePlay({.useTransitionFX = true}); }); });
+  RunFor(3);
+  EXPECT_EQ(Loader::GetCurrentSceneName(), "GamePlay");
+  EXPECT_FALSE(IsCovered());
+}
+
 TEST_F(SceneFlowTest, ReloadsTheCurrentSceneAndKnowsOnlyThoseInTheBuild) {
   const auto resident = SceneObject::Create("Resident");
   loader->LoadCurrentScene({.useTransitionFX = true});

@@ -72,6 +72,14 @@ TEST_F(TableLoaderTest, AnUpgradeNeedsTheNextLevelsMoneyAndCreatures) {
   EXPECT_FALSE(config->CanUpgradeBase(2, 500));
 }
 
+TEST_F(TableLoaderTest, AcceptsAnEmptyPlaceAmongTheRequiredCreatures) {
+  UseScratchTables();
+  Json levels = ParseJson(Assets::Read("tables/base_levels.json"));
+  levels["baseDatas"][1]["mogwickRequirements"].push_back(0);
+  Write("tables/base_levels.json", levels.dump());
+  EXPECT_EQ(LoadError(), "accepted");
+}
+
 TEST_F(TableLoaderTest, RejectsABrokenTableNamingFileAndMember) {
   const struct {
     std::string table, pointer;

@@ -1,5 +1,6 @@
 #include "sdk/uisystem/UISystem.h"
 
+#include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "playtest/Player.h"
 #include "sdk/core/EventDispatcher.h"
@@ -140,6 +141,19 @@ TEST_F(UISystemTest, SafeAreaFollowsTheScreenOnTheChosenAxes) {
   const auto misplaced = Spawn<SafeArea>();
   Step();
   EXPECT_FALSE(misplaced);
+}
+
+TEST_F(UISystemTest, ANotchIsSimulatedOnlyInAPreviewAndTurnsWithTheScreen) {
+  SafeArea::Sim() = SafeArea::SimDevice::Pixel3XL_LSR;
+  const auto rect = AddLayer(ui->mainCanvas(), "Safe")->Add<SafeArea>()->Get<RectTransform>();
+  EXPECT_EQ(rect->AnchorMax(), Vec2(1));
+
+  Device::Current().isEditor = true;
+  Step();
+  EXPECT_LT(Distance(rect->AnchorMax(), {1, 0.942f}), 0.001);
+  Screen::Current().size = {960, 540};
+  Step();
+  EXPECT_LT(Distance(rect->AnchorMax(), {0.942f, 1}), 0.001);
 }
 
 TEST_F(UISystemTest, PoolSamplesGoBackToTheirHolder) {

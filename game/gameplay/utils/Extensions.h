@@ -7,24 +7,19 @@
 
 #include "app/gameplay/Names.h"
 #include "engine/core/Color.h"
-#include "engine/platform/Random.h"
 #include "game/Game.h"
 #include "game/gameplay/data/MogwickData.h"
+#include "sdk/utils/CollectionExtensions.h"
 
 namespace Kettlemoor::GamePlay::Extensions {
 
+using ListExtension::Shuffle;
 using Names::GetRandomName;
 using Names::GetRandomPopularNames;
 
 Color GetRarityColor(MogwickRarity rarity);
 std::string GetMogwickTypeSkin(MogwickType type);
 Color HexToColor(std::string_view hex);  // With or without "#"; white, and a warning, when it is no colour.
-
-template <class T>
-void Shuffle(std::vector<T>& list) {
-  const int count = static_cast<int>(list.size());
-  for (int i = 0; i < count - 1; ++i) std::swap(list[i], list[Random::Range(i, count)]);
-}
 
 template <class T>
 std::vector<T> Shuffled(std::vector<T> list) {

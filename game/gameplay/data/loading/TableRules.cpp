@@ -198,6 +198,7 @@ void Check(const BaseDatas& levels, const MogwickDatas& catalogue, const MapData
     place.ForEach(row.baseRewards, "baseRewards",
                   [&](const auto& reward, const Place& entry) { CheckReward(reward, entry, levels, catalogue); });
     for (const int id : row.mogwickRequirements) {
+      if (id <= 0) continue;
       const auto data = catalogue.GetMogwickById(id);
       place.Require(data && IsOnCarpet(*data, row.level - 1), "mogwickRequirements",
                     fmt::format("creature {} cannot be had at the level before", id));
