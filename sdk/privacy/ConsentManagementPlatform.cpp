@@ -1,6 +1,7 @@
 #include "sdk/privacy/ConsentManagementPlatform.h"
 
 #include "sdk/core/KivraLogger.h"
+#include "services/ads/levelplay/LevelPlay.h"
 #include "services/consent/ConsentService.h"
 
 namespace Kivra::Privacy {
@@ -50,6 +51,10 @@ bool ConsentManagementPlatform::CanRequestAds() const { return ConsentService::C
 
 void ConsentManagementPlatform::OnStart() {
   if (requestOnStart) RequestConsentInfo();
+}
+
+void ConsentManagementPlatform::SetConsentForMediation(bool hasConsent) {
+  Services::LevelPlay::Current().setConsent(hasConsent);
 }
 
 void ConsentManagementPlatform::RequestConsentInfo() {

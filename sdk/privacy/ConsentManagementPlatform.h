@@ -27,6 +27,7 @@ class ConsentManagementPlatform : public SingletonComponent<ConsentManagementPla
   void OnStart() override;
 
  private:
+  static void SetConsentForMediation(bool hasConsent);
   void RequestConsentInfo();
   void OnPrivacyOptionsClosed(const std::optional<std::string>& error);
 };
