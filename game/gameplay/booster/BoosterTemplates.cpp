@@ -7,8 +7,8 @@
 #include "game/gameplay/animation/ESpine.h"
 #include "game/gameplay/animation/SkeletonEffect.h"
 #include "game/gameplay/booster/BoosterSystem.h"
+#include "game/gameplay/booster/EffectObjects.h"
 #include "game/gameplay/booster/TrapController.h"
-#include "sdk/pooling/PoolBase.h"
 
 namespace Kettlemoor::GamePlay {
 namespace {
@@ -51,7 +51,7 @@ Ref<SceneObject> MakeTrap() {
 
 Ref<SceneObject> MakeShieldBreak() {
   const auto root = SceneObject::Create("ShieldBreak");
-  root->Add<PoolBase>();
+  root->Add<ShieldBreak>();
   const auto shards = SceneObject::Create("Shards", root, SHARDS_OFFSET);
   shards->Add<SkeletonRenderer>("effects/shield_break")->sortingLayer = SortingLayer::Effects;
   shards->Add<SkeletonEffect>("burst", SkeletonEffect::Ending::Hold);
