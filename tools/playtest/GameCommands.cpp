@@ -1,14 +1,91 @@
 #include "playtest/GameCommands.h"
 
+#include <fmt/format.h>
+
+#include <memory>
+
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
+#include "game/gameplay/base/PlayerBase.h"
+#include "game/gameplay/base/Slot.h"
+#include "game/gameplay/mogwick/MogwickEntity.h"
+#include "game/gameplay/player/PlayerController.h"
+#include "game/gameplay/session/CurrencyManager.h"
+#include "game/gameplay/session/GameController.h"
 #include "services/consent/ConsentService.h"
 #include "services/remote/RemoteValueService.h"
 
 namespace Playtest {
 namespace {
 
+using namespace Kettlemoor;
+
 constexpr double LONGEST_START = 60;
+constexpr double LONGEST_WAIT = 60;
+constexpr int SHOPPING_TRIPS = 10;
+
+int Whole(const Arguments& arguments, size_t index) { return static_cast<int>(arguments.Number(index)); }
+
+Ref<PlayerBase> Home() { return GameController::Instance()->GetLocalPlayerBase(); }
+
+Vec2 PlayerPosition() { return GameController::Instance()->GetLocalPlayer()->Position(); }
+
+// "home", or a base's number.
+Ref<PlayerBase> BaseAt(const Arguments& arguments, size_t index) {
+  if (arguments.Word(index) == "home") return Home();
+  return GameController::Instance()->playerBases.at(Whole(arguments, index));
+}
+
+Ref<SceneObject> PartOf(Ref<PlayerBase> base, const std::string& name) {
+  const Ref<SceneObject> part = base->GetObject()->FindChild(name);
+  if (!part) throw Failure("A base has no " + name);
+  return part;
+}
+
+Ref<MogwickEntity> NearestAffordableOffer() {
+  Ref<MogwickEntity> nearest;
+  const auto distanceTo = [](Ref<MogwickEntity> creature) { return Distance(creature->Position(), PlayerPosition()); };
+  for (const Ref<MogwickEntity>& creature : FindAllInScene<MogwickEntity>()) {
+    const bool onOffer = !creature->ownerBase && creature->currentState == MogwickEntityState::MovingOnCarpet;
+    if (!onOffer || creature->data.baseCost > CurrencyManager::Instance()->money) continue;
+    if (!nearest || distanceTo(creature) < distanceTo(nearest)) nearest = creature;
+  }
+  return nearest;
+}
+
+// An opponent may get there first, so it can take several trips.
+void BuyFromCarpet(Player& player) {
+  for (int trip = 0; trip < SHOPPING_TRIPS; ++trip) {
+    Ref<MogwickEntity> offer;
+    if (!player.WaitUntil([&] { return static_cast<bool>(offer = NearestAffordableOffer()); }, LONGEST_WAIT)) break;
+    player.WalkTo(offer->GetObject());
+    if (!offer->ownerBase && player.CanTap("InteractButton")) player.Tap("InteractButton");
+    if (offer->ownerBase == Home()) return;
+  }
+  throw Failure("Nothing could be bought");
+}
+
+std::string DescribeProgress() {
+  std::string text = fmt::format("base {} with ${}:", Home()->ownerId, CurrencyManager::Instance()->money);
+  for (const auto& slot : Home()->slots) {
+    text += slot->currentMogwick ? fmt::format(" {}", slot->currentMogwick->data.id) : " -";
+  }
+  return text;
+}
+
+void DefineActions(Script& script, Player& player) {
+  script.Define("wait-for-game", [&](Arguments) {
+    const auto hasControl = [&] { return player.CanTap("Joystick"); };
+    if (!player.WaitUntil(hasControl, LONGEST_START)) throw Failure("The stick never came within reach");
+  });
+  script.Define("walk-in-base", [&](Arguments line) { player.WalkTo(PartOf(BaseAt(line, 0), line.Word(1))); });
+  script.Define("steer", [&](Arguments line) { player.Steer(Vec2(line.Number(0), line.Number(1)), line.Number(2)); });
+  script.Define("buy-from-carpet", [&](Arguments) { BuyFromCarpet(player); });
+  script.Define("wait-for-earnings", [&](Arguments line) {
+    const auto earned = [slot = Home()->slots.at(Whole(line, 0))] { return slot->HasMoneyToCollect(); };
+    if (!player.WaitUntil(earned, LONGEST_WAIT)) throw Failure("The slot earned nothing");
+  });
+}
 
 // What the game finds around it. Each lasts until the next restart.
 void DefineSurroundings(Script& script) {
@@ -23,17 +100,53 @@ void DefineSurroundings(Script& script) {
   });
 }
 
-}  // namespace
+void DefineSetUps(Script& script) {
+  script.Define("set-money", [](Arguments line) { CurrencyManager::Instance()->SetMoney(Whole(line, 0)); });
+  script.Define("set-level", [](Arguments line) {
+    const Ref<PlayerBase> base = BaseAt(line, 0);
+    base->Initialize(base->ownerId, base->ownerName, Whole(line, 1));
+  });
+  script.Define("put-creatures", [](Arguments line) {
+    const Ref<PlayerBase> base = BaseAt(line, 0);
+    for (size_t i = 1; i < line.Count(); ++i) {
+      if (!base->GetEmptySlot()) throw Failure("The base is full");
+      base->SpawnMogwick(base->GetEmptySlot(), Whole(line, i));
+    }
+  });
+}
 
-void DefineGameCommands(Script& script, Player& player) {
-  DefineSurroundings(script);
+void DefineChecks(Script& script) {
+  struct Note {
+    int money = 0;
+    std::string progress;
+  };
+  const auto note = std::make_shared<Note>();
+  script.Define("note-progress", [note](Arguments) {
+    *note = {CurrencyManager::Instance()->money, DescribeProgress()};
+  });
+  script.Define("expect-richer", [note](Arguments) {
+    if (CurrencyManager::Instance()->money <= note->money) throw Failure("The player has gained no money");
+  });
+  script.Define("expect-same-progress", [note](Arguments) {
+    if (DescribeProgress() != note->progress) throw Failure("It was " + note->progress + "; now " + DescribeProgress());
+  });
   script.Define("expect-time-scale", [](Arguments arguments) {
     if (Time::Scale() != arguments.Number(0)) throw Failure("The time scale is " + std::to_string(Time::Scale()));
   });
-  script.Define("wait-for-game", [&](Arguments) {
-    const auto hasControl = [&] { return player.CanTap("Joystick"); };
-    if (!player.WaitUntil(hasControl, LONGEST_START)) throw Failure("The stick never came within reach");
+  script.Define("expect-outside", [](Arguments line) {
+    const Ref<PlayerBase> base = BaseAt(line, 0);
+    const float doorY = PartOf(base, "Door")->Position().y;
+    if ((PlayerPosition().y > doorY) == (base->Position().y > doorY)) throw Failure("The player is past the door");
   });
+}
+
+}  // namespace
+
+void DefineGameCommands(Script& script, Player& player) {
+  DefineActions(script, player);
+  DefineSurroundings(script);
+  DefineSetUps(script);
+  DefineChecks(script);
 }
 
 }  // namespace Playtest

@@ -1,0 +1,219 @@
+#include <climits>
+
+#include "WorldTest.h"
+#include "engine/render/WorldLabel.h"
+#include "game/gameplay/base/GreenStand.h"
+#include "game/gameplay/base/LaserDoor.h"
+
+namespace Kettlemoor {
+namespace {
+
+using BaseTest = WorldTest;
+using CreatureTest = WorldTest;
+
+TEST_F(BaseTest, IncomeRoundsHalfToEvenAndSaturates) {
+  const auto slot = Home()->slots[0];
+  const auto creature = Put(Home(), 0, 1);
+  for (const auto& [multiplier, rate, income] : {std::tuple{1.5f, 3, 4}, {1.5f, 5, 8}, {1.1f, 15, 16}}) {
+    Home()->cashMultiplier = multiplier;
+    creature->data.moneyPerSecond = rate;
+    slot->UpdateMoneyPerSecond();
+    EXPECT_EQ(slot->moneyPerSecond, income);
+  }
+  RunFor(2.2);
+  EXPECT_EQ(slot->totalMoneyText->Text(), "$32");
+  slot->SetTotalMoneyGenerated(INT_MAX - 1);
+  RunFor(1);
+  EXPECT_EQ(slot->totalMoneyGenerated, INT_MAX);
+}
+
+TEST_F(BaseTest, PadPaysItsOwnerOnceAndSavesThat) {
+  const auto slot = Home()->slots[2];
+  Put(Home(), 2, 1)->data.moneyPerSecond = 0;
+  slot->UpdateMoneyPerSecond();
+  slot->SetTotalMoneyGenerated(120);
+  Session()->SavePlayerData();
+
+  Teleport(Rival(), slot->greenStand->Position());
+  EXPECT_EQ(slot->totalMoneyGenerated, 120);
+  Teleport(Rival(), Vec2{0});
+  Teleport(Me(), slot->greenStand->Position());
+  EXPECT_EQ(GameData::I()->GetCurrency("Money"), 1120);
+  EXPECT_EQ(GameData::I()->GetSlotMoneyGenerated(2), 0);
+
+  slot->SetTotalMoneyGenerated(30);
+  RunFor(0.5);
+  EXPECT_EQ(Wallet()->money, 1120) << "It pays only on entering";
+}
+
+TEST_F(BaseTest, LockCountsDownAndOpensTheDoor) {
+  Home()->UnlockBase();
+  Home()->LockBaseByDuration(76);
+  RunFor(0.5);
+  Home()->LockBase();
+  EXPECT_EQ(Home()->textTime->Text(), "01:15");
+  EXPECT_EQ(Home()->laserDoor->GetObject()->LocalScale().x, 1);
+  RunFor(76);
+  EXPECT_FALSE(Home()->isLocked);
+  EXPECT_FALSE(Home()->textTime->GetObject()->IsActiveSelf());
+  EXPECT_EQ(Home()->laserDoor->GetObject()->LocalScale().x, 0);
+}
+
+TEST_F(BaseTest, SwitchLocksForAnOpponentAndAsksThePlayer) {
+  Home()->UnlockBase();
+  RivalBase()->UnlockBase();
+  Teleport(Rival(), PlaceOf(Home(), "Switch"));
+  Teleport(Rival(), PlaceOf(RivalBase(), "Switch"));
+  EXPECT_TRUE(RivalBase()->isLocked);
+  Teleport(Me(), PlaceOf(Home(), "Switch"));
+  EXPECT_FALSE(Home()->isLocked);
+  tester.Tap("LockButton");
+  EXPECT_TRUE(RunUntil([] { return Home()->isLocked; }));
+}
+
+TEST_F(BaseTest, ClosedDoorHoldsEvenABoostedIntruder) {
+  for (const auto& base : {RivalBase(), Session()->GetPlayerBase((Session()->localPlayerId + 1) % 4)}) {
+    const Vec2 door = PlaceOf(base, "Door");
+    const Vec2 inwards{0, door.y > 0 ? 1 : -1};
+    Teleport(Me(), door - inwards * 3.0f);
+    Me()->ApplySpeedBoost(10);
+    tester.Steer(inwards, 4);
+    EXPECT_LT(std::abs(Me()->Position().y), std::abs(door.y));
+
+    base->UnlockBaseByAD();
+    tester.Steer(inwards, 0.6);
+    EXPECT_GT(std::abs(Me()->Position().y), std::abs(door.y) + 1);
+  }
+}
+
+TEST_F(BaseTest, ResetKeepsTheSlotOfAWalkingPurchase) {
+  const auto walker = ReleaseOnCarpet(1);
+  walker->Interact(Me());
+  Home()->ResetBase();
+  EXPECT_NE(Home()->GetEmptySlot(), walker->targetSlot);
+  ASSERT_TRUE(RunUntil([&] { return !walker->isMovingToBase; }, 30));
+  EXPECT_EQ(Home()->slots[0]->currentMogwick, walker);
+}
+
+TEST_F(BaseTest, AThiefLetsGoOfACreatureThatIsResetOrSold) {
+  Put(Home(), 0, 1)->Interact(Rival());
+  ASSERT_TRUE(Rival()->isCarrying);
+  Home()->ResetBase();
+  EXPECT_FALSE(Rival()->isCarrying);
+  EXPECT_EQ(GameData::I()->OwnedMogwickIds().Count(), 0);
+
+  const auto sold = Put(RivalBase(), 0, 1);
+  sold->Interact(Me());
+  ASSERT_TRUE(Me()->isCarrying);
+  RivalBase()->RemoveMogwick(sold);
+  EXPECT_FALSE(Me()->isCarrying);
+  EXPECT_TRUE(RivalBase()->slots[0]->isEmpty);
+}
+
+TEST_F(CreatureTest, BuyingNeedsMoneyAndRoom) {
+  const auto creature = ReleaseOnCarpet(1);
+  const int price = creature->data.baseCost;
+  Wallet()->SetMoney(price - 1);
+  creature->Interact(Me());
+  EXPECT_FALSE(creature->ownerBase);
+
+  Wallet()->SetMoney(price);
+  for (int slot = 0; slot < Home()->maxSlots; ++slot) Put(Home(), slot, 2);
+  creature->Interact(Me());
+  EXPECT_FALSE(creature->ownerBase);
+  EXPECT_EQ(Wallet()->money, price);
+
+  const auto sold = Home()->slots[4]->currentMogwick;
+  const int proceeds = sold->data.sellPrice;
+  sold->Interact(Me());
+  creature->Interact(Me());
+  EXPECT_EQ(Wallet()->money, proceeds);
+  EXPECT_TRUE(GameData::I()->IsMogwickUnlocked(1));
+  EXPECT_FALSE(creature->CanInteract(Rival()));
+  ASSERT_TRUE(RunUntil([&] { return !creature->isMovingToBase; }, 30));
+  EXPECT_FALSE(sold);
+  EXPECT_EQ(GameData::I()->OwnedMogwickIds()[4], 1);
+}
+
+TEST_F(CreatureTest, StealPausesTheSlotUntilItIsDroppedOrBroughtHome) {
+  const auto slot = Home()->slots[1];
+  const auto creature = Put(Home(), 1, 3);
+  slot->SetTotalMoneyGenerated(40);
+  creature->Interact(Rival());
+  RunFor(1.5);
+  EXPECT_TRUE(tester.Sees("Your mogwick was stolen by " + Rival()->playerName));
+  EXPECT_EQ(slot->totalMoneyGenerated, 40);
+
+  Rival()->DropMogwick();
+  RunFor(1.5);
+  EXPECT_GT(slot->totalMoneyGenerated, 40);
+
+  creature->Interact(Rival());
+  Teleport(Rival(), PlaceOf(Home(), "Entrance") + Vec2{0, 0.7f});
+  EXPECT_TRUE(Rival()->isCarrying);
+  Teleport(Rival(), PlaceOf(RivalBase(), "Entrance"));
+  EXPECT_FALSE(Rival()->isCarrying);
+  EXPECT_EQ(creature->ownerBase, RivalBase());
+  EXPECT_EQ(creature->GetObject()->WorldScale(), Vec2{1});
+  EXPECT_TRUE(slot->isEmpty);
+  EXPECT_TRUE(Home()->mogwicks.empty());
+  EXPECT_EQ(GameData::I()->OwnedMogwickIds().Count(), 0);
+}
+
+TEST_F(CreatureTest, PlayerStealsOneAtATimeAndIsRewardedAtHome) {
+  const auto first = Put(RivalBase(), 0, 10);
+  const auto second = Put(RivalBase(), 1, 11);
+  first->Interact(Me());
+  second->Interact(Me());
+  EXPECT_EQ(second->ownerBase, RivalBase());
+  EXPECT_FALSE(second->isBeingCarried);
+
+  Teleport(Me(), Vec2{0});
+  Teleport(Me(), PlaceOf(Home(), "Entrance"));
+  tester.WaitForText("Steal Success");
+  EXPECT_EQ(GameData::I()->OwnedMogwickIds(), (Dict<int, int>{{0, 10}}));
+  EXPECT_TRUE(GameData::I()->IsMogwickUnlocked(10));
+  EXPECT_EQ(RivalBase()->mogwicks, std::vector{second});
+}
+
+TEST_F(CreatureTest, LabelsAndSparkleFollowTheRecord) {
+  const auto creature = Put(Home(), 0, 1001);
+  EXPECT_EQ(creature->typeText->Text(), "💎DIAMOND💎");
+  EXPECT_TRUE(creature->fxBlingObj->IsActiveSelf());
+
+  MogwickData::Data record = *GameConfig::I()->mogwickDatas.GetMogwickById(17);
+  record.baseCost = 999'999;
+  record.moneyPerSecond = 12;
+  creature->ChangeMogwick(record);
+  EXPECT_EQ(creature->rarityText->Text(), "(E)");
+  EXPECT_EQ(creature->priceText->Text(), "$1000.0K");
+  EXPECT_EQ(creature->priceText->GetColor(), (Color{1, 0.5f, 0}));
+  EXPECT_EQ(creature->incomeText->Text(), "$12/s");
+  EXPECT_FALSE(creature->fxBlingObj->IsActiveSelf());
+}
+
+TEST_F(CreatureTest, CarpetPoolsWhatNobodyBuysAndForcesRareOnes) {
+  const auto spawner = Session()->mogwickSpawner;
+  const auto unsold = ReleaseOnCarpet(1);
+  RunFor(0.1);
+  EXPECT_EQ(unsold->GetCurrentAnimationIndex(), MogwickEntity::movingAnimationindex);
+  EXPECT_TRUE(RunUntil([&] { return !unsold->GetObject()->IsActiveSelf(); }, 33));
+
+  const auto onCarpet = [](MogwickRarity rarity) {
+    return std::ranges::any_of(FindAllInScene<MogwickEntity>(), [&](auto each) { return each->data.rarity == rarity; });
+  };
+  spawner->_legendaryTimer = spawner->_mythicTimer = 500;
+  RunFor(3.1);
+  EXPECT_TRUE(onCarpet(MogwickRarity::Legendary));
+  EXPECT_LT(spawner->_legendaryTimer, 4);
+  EXPECT_GT(spawner->_mythicTimer, 500);
+
+  spawner->_legendaryTimer = spawner->_mythicTimer = 900;
+  RunFor(3.1);
+  EXPECT_TRUE(onCarpet(MogwickRarity::Mythic));
+  EXPECT_LT(spawner->_legendaryTimer + spawner->_mythicTimer, 8);
+  EXPECT_NE(spawner->GetTimerInfo().find("(Gold: 0, Diamond: 0)"), std::string::npos) << "None at level 1";
+}
+
+}  // namespace
+}  // namespace Kettlemoor

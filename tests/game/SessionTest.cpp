@@ -1,0 +1,218 @@
+#include <climits>
+#include <set>
+
+#include "WorldTest.h"
+#include "engine/navigation/NavSurface.h"
+#include "engine/render/WorldLabel.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/gameplay/base/GreenStand.h"
+#include "game/gameplay/tutorial/TutorialIntegration.h"
+#include "game/gameplay/utils/ComponentCache.h"
+#include "game/gameplay/utils/InitializationHelper.h"
+#include "game/ui/hud/UIManager.h"
+
+namespace Kettlemoor {
+namespace {
+
+using SessionTest = WorldTest;
+
+TEST_F(SessionTest, FirstRunGrantsTheDefaultsOnlyOnce) {
+  EXPECT_EQ(Wallet()->money, 1000);
+  EXPECT_LT(Session()->localPlayerId, 4);
+  EXPECT_TRUE(GameData::I()->IsBoosterUnlocked(BoosterType::Shield));
+  EXPECT_LT(Distance(Me()->Position(), Home()->Position() - Vec2{1}), 0.01f);
+
+  std::set<std::string> names, skins;
+  for (const auto& character : Session()->players) {
+    if (character != Me()) names.insert(character->playerName);
+    skins.insert(character->skinName);
+  }
+  EXPECT_EQ(names.size(), 7u);
+  EXPECT_EQ(skins.size(), 8u);
+  EXPECT_EQ(RivalBase()->level, GameConfig::I()->aiPlayersData.profiles.back().baseLevel);
+
+  Wallet()->SpendMoney(400);
+  Relaunch();
+  EXPECT_EQ(Wallet()->money, 600);
+  EXPECT_EQ(GameData::I()->UnlockedSkins().size(), 1u);
+}
+
+TEST_F(SessionTest, EveryPartOfEveryBaseCanBeWalkedTo) {
+  std::vector<Vec2> places{Session()->luckyWheelSpawnPoint->Position() + Vec2{0, 10}};
+  for (const auto& point : Session()->listDestinationTemp) places.push_back(point->Position());
+  for (const auto& base : Session()->playerBases) {
+    places.insert(places.end(), {base->Position() - Vec2{1}, PlaceOf(base, "Switch"), PlaceOf(base, "UnlockPoint")});
+    for (const auto& slot : base->slots) places.insert(places.end(), {slot->Position(), slot->greenStand->Position()});
+  }
+  for (const Vec2& place : places) {
+    EXPECT_TRUE(Navigation::NearestPoint(place, 0.1f) && Navigation::HasCompletePath(Vec2{0}, place)) << ToText(place);
+  }
+}
+
+TEST_F(SessionTest, QuittingKeepsCreaturesAndTheirUncollectedMoney) {
+  Put(Home(), 3, 104);
+  RunFor(2.5);
+  const int earned = Home()->slots[3]->totalMoneyGenerated;
+  ASSERT_GT(earned, 0);
+
+  Relaunch();
+  const auto slot = Home()->slots[3];
+  EXPECT_EQ(slot->currentMogwick->data.id, 104);
+  EXPECT_EQ(GameData::I()->GetSlotMoneyGenerated(3), earned);
+  EXPECT_GE(slot->totalMoneyGenerated, earned);
+  EXPECT_GT(RivalBase()->CurrentSlots(), 0);
+}
+
+TEST_F(SessionTest, LosingTheFocusSavesTheBase) {
+  Put(Home(), 0, 1);
+  Home()->slots[0]->SetTotalMoneyGenerated(120);
+  runtime->SetFocused(false);
+  Step(2);
+  EXPECT_EQ(GameData::I()->GetSlotMoneyGenerated(0), 120);
+}
+
+TEST_F(SessionTest, SavedEntriesThatCannotBePlacedLeaveNothingBehind) {
+  GameData::I()->SetOwnedMogwickIds({{0, 9999}, {11, 1}, {40, 1}});
+  GameData::I()->SetMogwickMoneyGenerated({{0, 500}, {11, 7}});
+  Session()->RestartGame();
+  EXPECT_EQ(Home()->CurrentSlots(), 0);
+  EXPECT_EQ(Home()->slots[0]->totalMoneyGenerated, 0);
+  EXPECT_EQ(GameData::I()->OwnedMogwickIds(), (Dict<int, int>{{40, 1}}));
+  EXPECT_EQ(GameData::I()->MogwickMoneyGenerated().Count(), 0);
+}
+
+TEST_F(SessionTest, UpgradesFollowThePlayerThroughRoomsAndRelaunches) {
+  GameData::I()->SetCurrentBaseLevel(4);
+  GameData::I()->SetBaseLockDuration(70);
+  const auto expectUpgrades = [] {
+    EXPECT_FLOAT_EQ(Home()->cashMultiplier, 2.5f);
+    EXPECT_EQ(Home()->textCashMulti->Text(), "x2.5");
+    EXPECT_EQ(Home()->LockDuration(), 70);
+    for (const auto& base : Session()->playerBases) EXPECT_EQ(base->homeMarker->IsActiveSelf(), base == Home());
+  };
+  ChangeRoom((Session()->localPlayerId + 1) % 4);
+  expectUpgrades();
+  Relaunch();
+  expectUpgrades();
+}
+
+TEST_F(SessionTest, RoomChangeInTheMiddleOfAStealKeepsTheCreature) {
+  const auto carried = Put(Home(), 0, 5);
+  Home()->slots[0]->SetTotalMoneyGenerated(50);
+  carried->Interact(Rival());
+  const auto oldBase = Home();
+
+  ChangeRoom((Session()->localPlayerId + 1) % 4);
+  EXPECT_TRUE(carried) << "It belongs to the pool";
+  EXPECT_EQ(Home()->slots[0]->currentMogwick->data.id, 5);
+  EXPECT_EQ(Home()->slots[0]->totalMoneyGenerated, 50);
+  EXPECT_EQ(oldBase->slots[0]->totalMoneyText->Text(), "$0");
+}
+
+TEST_F(SessionTest, RoomChangeLeavesNoTraceOfTheLastOwners) {
+  const auto oldBase = Home();
+  oldBase->Initialize(oldBase->ownerId, "Rich", 7);
+  Put(RivalBase(), 0, 1);
+  RivalBase()->slots[0]->SetTotalMoneyGenerated(900);
+
+  for (int i = 0; i < 3; ++i) ChangeRoom((oldBase->ownerId + 1) % 4);
+  EXPECT_EQ(RivalBase()->slots[0]->totalMoneyText->Text(), "$0");
+  EXPECT_FALSE(oldBase->slots[11]->greenStand->GetObject()->IsActiveSelf());
+  EXPECT_EQ(FindAllInScene<BasePlayerController>().size(), 8u);
+  EXPECT_TRUE(Session()->GetRandomUniqueDestination()) << "Seven opponents leave one of eight";
+  EXPECT_FALSE(Session()->GetRandomUniqueDestination());
+}
+
+TEST_F(SessionTest, TheNextRoomsOwnerCannotWriteThePlayersSave) {
+  Put(Home(), 0, 5);
+  const auto next = Session()->GetPlayerBase((Session()->localPlayerId + 1) % 4);
+  GameData::I()->SetLocalPlayerId(next->ownerId);  // The room changes only after an ad.
+  next->ResetBase();
+  Put(next, 1, 2);
+  EXPECT_EQ(GameData::I()->OwnedMogwickIds(), (Dict<int, int>{{0, 5}}));
+}
+
+TEST_F(SessionTest, ClockKeepsItsPaceAfterWeeks) {
+  constexpr double MONTH = 30 * 86'400;
+  SimulateWallClock(DateTime::UtcNow().AddSeconds(MONTH));
+  ChangeRoom(0);
+  const double before = Session()->CurrentGameTime();
+  RunFor(2);
+  EXPECT_GE(before, MONTH);
+  EXPECT_NEAR(Session()->CurrentGameTime() - before, 2, 0.05);
+}
+
+TEST_F(SessionTest, DuplicatesDisturbNeitherTheSaveNorTheHud) {
+  const auto wallet = Spawn<CurrencyManager>();
+  const auto session = Spawn<GameController>();
+  Step(2);
+  EXPECT_FALSE(wallet || session);
+  EXPECT_EQ(GameData::I()->GetCurrency("Money"), 1000);
+  EXPECT_GT(UIManager::I()->interactionButton->onClick.Count(), 0u);
+
+  DestroyImmediate(Wallet()->GetObject());
+  DestroyImmediate(Spawn<CurrencyManager>()->GetObject());
+  EXPECT_EQ(GameData::I()->GetCurrency("Money"), 1000) << "It never loaded the money";
+}
+
+TEST_F(SessionTest, WalletKeepsItsLabelAndThePlayersCopyCurrent) {
+  EXPECT_FALSE(Wallet()->SpendMoney(1001));
+  EXPECT_TRUE(Wallet()->SpendMoney(1));
+  EXPECT_EQ(Me()->money, 999);
+  Wallet()->SetMoney(-5);
+  EXPECT_EQ(Me()->money, 0);
+  EXPECT_EQ(Wallet()->textMoney->Text(), "$0");
+
+  Wallet()->SetMoney(INT_MAX - 1);
+  Wallet()->AddMoney(10);
+  EXPECT_EQ(GameData::I()->GetCurrency("Money"), INT_MAX);
+  EXPECT_EQ(Wallet()->textMoney->Text(), "$2.1B");
+  EXPECT_EQ(CurrencyManager::FormatMoney(999'999), "1000.0K");
+}
+
+TEST_F(SessionTest, FloatingTextsTakeTurns) {
+  RunFor(2);
+  Wallet()->AddMoney(1500);
+  Wallet()->SpendMoney(20);
+  RunFor(0.2);
+  EXPECT_TRUE(tester.Sees("+1.5K"));
+  EXPECT_FALSE(tester.Sees("-20"));
+  RunFor(0.2);
+  EXPECT_TRUE(tester.Sees("-20"));
+  RunFor(1.1);
+  for (const auto& text : Wallet()->textMoneyArray) EXPECT_FALSE(text->GetObject()->IsActiveSelf());
+}
+
+using SessionUtilsTest = EngineTest;
+
+TEST_F(SessionUtilsTest, CacheRemembersHitsButNotMisses) {
+  const auto object = SceneObject::Create("Thing");
+  EXPECT_FALSE(Utils::ComponentCache::GetCachedComponent<Body>(object));
+  const auto body = object->Add<Body>();
+  EXPECT_EQ(Utils::ComponentCache::GetCachedComponent<Body>(object), body);
+  DestroyImmediate(Ref<Component>(body));
+  object->Add<Body>();
+  EXPECT_FALSE(Utils::ComponentCache::GetCachedComponent<Body>(object));
+  Utils::ComponentCache::ClearCache(object);
+  EXPECT_TRUE(Utils::ComponentCache::GetCachedComponent<Body>(object));
+}
+
+TEST_F(SessionUtilsTest, BatchGoesOnPastFailures) {
+  struct Target : Utils::IInitializable<> {
+    bool IsInitialized() const override { return ready; }
+    void Initialize() override { ready = broken ? throw std::runtime_error("broken") : true; }
+    bool ready = false, broken = false;
+  } first, second, third;
+  second.broken = true;
+  EXPECT_EQ(Utils::InitializationHelper::BatchInitialize({&first, &second, nullptr, &third}, "Parts"), 2);
+  EXPECT_EQ(Logged("Failed to initialize Parts[1]: broken"), 1);
+}
+
+TEST_F(SessionUtilsTest, TutorialRequestsNeedAManager) {
+  Spawn<TutorialIntegration>()->SkipTutorial();
+  EXPECT_EQ(Logged("TutorialManager not found!"), 1);
+}
+
+}  // namespace
+}  // namespace Kettlemoor
