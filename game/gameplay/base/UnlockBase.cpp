@@ -1,9 +1,9 @@
 #include "game/gameplay/base/UnlockBase.h"
 
-#include "app/toast/ToastManager.h"
 #include "engine/platform/Log.h"
 #include "game/gameplay/base/PlayerBase.h"
 #include "game/gameplay/player/PlayerController.h"
+#include "game/ui/Feedback.h"
 #include "sdk/mediation/controls/RewardControl.h"
 
 namespace Kettlemoor {
@@ -27,8 +27,7 @@ void UnlockBase::UnlockBaseAction() {
 void UnlockBase::OnAdFinished(bool rewarded) {
   if (!rewarded) {
     Log::Error("qev_Rewardfailed");
-    ToastManager::I()->Show({"Reward failed"}, ToastItemType::Error);
-    return;
+    return ShowRewardFailed();
   }
   Log::Info("<color=yellow>qev_UnlockBaseAction</color>");
   _playerBase->UnlockBaseByAD();
