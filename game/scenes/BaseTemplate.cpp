@@ -20,7 +20,7 @@ namespace {
 constexpr float SMALLEST_TEXT = 0.27f;
 constexpr float PAD_TEXT_SIZE = 0.36f;
 constexpr float INTERACTION_RADIUS = 0.2f;
-constexpr Vec2 HOME_MAT_PLACE{0, -1.2f};
+constexpr Vec2 HOME_MAT_PLACE{0, -4.65f};
 
 Ref<SpriteRenderer> AddIconPicture(Ref<SceneObject> parent, const std::string& icon, float size, SortingLayer layer,
                                    Vec2 at) {
@@ -129,22 +129,22 @@ class BaseBuilder {
     base_->unlockIcon = AddIconPicture(mount, "unlock", labels.lockIcon.size, SortingLayer::Actors, lift)->GetObject();
   }
 
-  // A doormat inside, and a house that floats over the name for those who come along the street.
+  // A doormat, and a house that floats over the name.
   void AddHomeMarker() const {
     const auto marker = base_->homeMarker = SceneObject::Create("HomeMarker", root_);
     const auto mat = AddPicture(marker, "Mat", "ui/disc", SortingLayer::Floor, site_.Local(HOME_MAT_PLACE));
-    mat->size = Vec2{2, 1.7f};
-    mat->SetColor(Theme::Cream);
-    AddIconPicture(mat->GetObject(), "home", 1, SortingLayer::Floor, {0, 0.24f});
-    AddWorldText(mat->GetObject(), "Text", 0.34f, SortingLayer::Floor, {0, -0.42f})->SetText("YOUR BASE");
+    mat->size = Vec2{2.9f, 1.5f};
+    mat->SetColor(Theme::Sky);
+    AddIconPicture(mat->GetObject(), "home", 0.85f, SortingLayer::Floor, {0, 0.24f});
+    AddWorldText(mat->GetObject(), "Text", 0.34f, SortingLayer::Floor, {0, -0.33f})->SetText("YOUR BASE");
 
-    const Vec2 aboveName = site_.Local(layout_.labels.name.at) + Vec2{0, 1.75f};
+    const Vec2 aboveName = site_.Local(layout_.labels.name.at) + Vec2{0, 1.25f};
     const auto beacon = SceneObject::Create("Beacon", marker, aboveName);
     const auto glow = AddPicture(beacon, "Glow", "ui/glow", SortingLayer::Effects);
-    glow->size = Vec2{2.2f};
+    glow->size = Vec2{1.7f};
     glow->SetColor(Theme::Yellow);
-    AddIconPicture(beacon, "home", 1.1f, SortingLayer::Effects, Vec2{0});
-    Tweens::LocalMoveY(beacon, aboveName.y + 0.2f, 0.9f)
+    AddIconPicture(beacon, "home", 0.85f, SortingLayer::Effects, Vec2{0});
+    Tweens::LocalMoveY(beacon, aboveName.y + 0.15f, 0.9f)
         .SetEase(Ease::InOutSine)
         .SetLoops(Tween::FOREVER, LoopType::Yoyo);
   }

@@ -12,8 +12,8 @@
 namespace Kettlemoor {
 namespace {
 
-constexpr float TEXT_SIZE = 0.28f;  // About 12 px in the default window.
-constexpr float LINE_HEIGHT = 0.31f;
+constexpr float TEXT_SIZE = 0.3f;  // About 12 px in the default window.
+constexpr float LINE_HEIGHT = 0.34f;
 
 // The labels sort with the creature, so that they go into the carpet's tunnels with it.
 void AddLabels(MogwickEntity& entity) {

@@ -4,6 +4,7 @@
 #include "engine/render/WorldLabel.h"
 #include "game/gameplay/base/GreenStand.h"
 #include "game/gameplay/base/LaserDoor.h"
+#include "game/ui/popups/LockBasePopup.h"
 
 namespace Kettlemoor {
 namespace {
@@ -67,8 +68,9 @@ TEST_F(BaseTest, SwitchLocksForAnOpponentAndAsksThePlayer) {
   EXPECT_TRUE(RivalBase()->isLocked);
   Teleport(Me(), PlaceOf(Home(), "Switch"));
   EXPECT_FALSE(Home()->isLocked);
-  tester.Tap("LockButton");
-  EXPECT_TRUE(RunUntil([] { return Home()->isLocked; }));
+  ASSERT_TRUE(RunUntil([&] { return tester.CanTap("LockButton"); }));
+  FindInScene<LockBasePopup>()->OnLockByADButtonPressed();
+  EXPECT_EQ(Home()->LockTimeRemaining(), 120);
 }
 
 TEST_F(BaseTest, ClosedDoorHoldsEvenABoostedIntruder) {

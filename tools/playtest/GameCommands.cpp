@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Device.h"
 #include "game/gameplay/base/PlayerBase.h"
 #include "game/gameplay/base/Slot.h"
@@ -134,9 +135,8 @@ void DefineChecks(Script& script) {
     if (Time::Scale() != arguments.Number(0)) throw Failure("The time scale is " + std::to_string(Time::Scale()));
   });
   script.Define("expect-outside", [](Arguments line) {
-    const Ref<PlayerBase> base = BaseAt(line, 0);
-    const float doorY = PartOf(base, "Door")->Position().y;
-    if ((PlayerPosition().y > doorY) == (base->Position().y > doorY)) throw Failure("The player is past the door");
+    const Rect inside = PartOf(BaseAt(line, 0), "Zone")->Get<Collider>()->WorldBounds();
+    if (inside.Contains(PlayerPosition())) throw Failure("The player is inside the base");
   });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/WorldLabel.h"
 #include "engine/render/WorldLabelRow.h"
+#include "game/gameplay/base/PlayerBase.h"
 #include "game/gameplay/data/GameConstants.h"
 #include "game/gameplay/session/CurrencyManager.h"
 #include "game/gameplay/utils/Extensions.h"
@@ -30,8 +31,8 @@ struct RarityLook {
 constexpr RarityLook RARITY_LOOKS[] = {{Hex::WHITE, 1.45f}, {Hex::CYAN, 1.65f}, {Hex::PURPLE, 1.9f},
                                        {Hex::GOLD, 2.15f},  {Hex::RED, 2.35f},  {Hex::PINK, 2.6f}};
 
-// In a base the labels stay below the feet of the creature in the next row, and may cover a tall one's crest.
-constexpr float HIGHEST_LABELS_IN_BASE = 1.8f;
+// The rows of a base stand too close for labels overhead, so there they go on the aisle's side, above the pad.
+constexpr Vec2 BESIDE_IN_BASE{2.15f, 0.55f};
 
 struct ColorBand {
   float from;
@@ -94,9 +95,12 @@ void MogwickEntity::UpdateLabels() {
 
 void MogwickEntity::PlaceLabels() {
   if (!labelRoot) return;
-  const float height = RARITY_LOOKS[static_cast<int>(data.rarity)].height;
-  const bool inBase = currentState == MogwickEntityState::InBase;
-  labelRoot->SetLocalPosition({0, inBase ? std::min(height, HIGHEST_LABELS_IN_BASE) : height});
+  Vec2 place{0, RARITY_LOOKS[static_cast<int>(data.rarity)].height};
+  const Ref<PlayerBase> base = GetInParent<PlayerBase>();
+  if (base && currentState == MogwickEntityState::InBase) {
+    place = {std::copysign(BESIDE_IN_BASE.x, base->Position().x - Position().x), BESIDE_IN_BASE.y};
+  }
+  labelRoot->SetLocalPosition(place);
 }
 
 }  // namespace Kettlemoor::GamePlay

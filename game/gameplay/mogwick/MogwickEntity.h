@@ -59,7 +59,7 @@ class MogwickEntity : public Mogwick {
 
   void OnPool() override;
 
-  Ref<SceneObject> labelRoot;  // Kept just above the creature's head.
+  Ref<SceneObject> labelRoot;  // Above the creature, or in a base beside it.
   Ref<WorldLabelRow> nameContainer, valueContainer;
   Ref<WorldLabel> typeText, nameText, rarityText, priceText, incomeText;
   Ref<SceneObject> fxBlingObj;

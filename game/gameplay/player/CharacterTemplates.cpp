@@ -18,6 +18,7 @@ namespace {
 constexpr const char* CHARACTER_LAYER = "Character";
 constexpr const char* DEFAULT_SKIN = "rookie";
 constexpr float CHARACTER_SCALE = 0.5f;
+constexpr float BODY_MASS = 0.7f;     // Light enough for a laser door to stop a boosted run.
 constexpr float PLAYER_SPEED = 5.5f;  // A little above the opponents', so that a chase can be won.
 constexpr Color PLAYER_NAME_COLOR = Color::Rgb(0xffe45c);
 
@@ -63,7 +64,7 @@ void MakeCharacterParts(BasePlayerController& character) {
   root->Add<SortingGroup>();
   root->Add<SkeletonRenderer>("character");
   root->Add<ESpine>();
-  root->Add<Body>();
+  root->Add<Body>()->SetMass(BODY_MASS);
   root->Add<CircleCollider>(BODY_RADIUS);
 
   character.skinName = DEFAULT_SKIN;
