@@ -20,7 +20,10 @@ namespace {
 constexpr float SMALLEST_TEXT = 0.27f;
 constexpr float PAD_TEXT_SIZE = 0.36f;
 constexpr float INTERACTION_RADIUS = 0.2f;
-constexpr Vec2 HOME_MAT_PLACE{0, -4.65f};
+constexpr Vec2 HOME_MAT_PLACE{0, -4.6f};
+constexpr Vec2 HOME_MAT_SIZE{3.2f, 1.7f};
+constexpr std::pair<float, Color> HOME_MAT_RINGS[] = {
+    {0, Theme::Ink}, {0.06f, Theme::Blue}, {0.15f, Theme::White}, {0.2f, Theme::Sky}};
 
 Ref<SpriteRenderer> AddIconPicture(Ref<SceneObject> parent, const std::string& icon, float size, SortingLayer layer,
                                    Vec2 at) {
@@ -132,11 +135,14 @@ class BaseBuilder {
   // A doormat, and a house that floats over the name.
   void AddHomeMarker() const {
     const auto marker = base_->homeMarker = SceneObject::Create("HomeMarker", root_);
-    const auto mat = AddPicture(marker, "Mat", "ui/disc", SortingLayer::Floor, site_.Local(HOME_MAT_PLACE));
-    mat->size = Vec2{2.9f, 1.5f};
-    mat->SetColor(Theme::Sky);
-    AddIconPicture(mat->GetObject(), "home", 0.85f, SortingLayer::Floor, {0, 0.24f});
-    AddWorldText(mat->GetObject(), "Text", 0.34f, SortingLayer::Floor, {0, -0.33f})->SetText("YOUR BASE");
+    const auto mat = SceneObject::Create("Mat", marker, site_.Local(HOME_MAT_PLACE));
+    for (const auto& [inset, color] : HOME_MAT_RINGS) {
+      const auto ring = AddPicture(mat, "Ring", "ui/disc", SortingLayer::Floor);
+      ring->size = HOME_MAT_SIZE - 2 * inset;
+      ring->SetColor(color);
+    }
+    AddIconPicture(mat, "home", 0.75f, SortingLayer::Floor, {0, 0.28f});
+    AddWorldText(mat, "Text", 0.34f, SortingLayer::Floor, {0, -0.22f})->SetText("YOUR BASE");
 
     const Vec2 aboveName = site_.Local(layout_.labels.name.at) + Vec2{0, 1.25f};
     const auto beacon = SceneObject::Create("Beacon", marker, aboveName);

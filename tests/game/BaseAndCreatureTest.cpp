@@ -88,6 +88,16 @@ TEST_F(BaseTest, ClosedDoorHoldsEvenABoostedIntruder) {
   }
 }
 
+TEST_F(BaseTest, UnlockPointOpensABaseAfterTheAd) {
+  RunFor(5);
+  Teleport(Me(), PlaceOf(RivalBase(), "UnlockPoint"));
+  tester.Tap("InteractButton");
+  tester.WaitForText("Reward earned!");
+  EXPECT_TRUE(RivalBase()->isLocked);
+  tester.Tap("AdCollect");
+  EXPECT_TRUE(RunUntil([] { return !RivalBase()->isLocked; }, 2));
+}
+
 TEST_F(BaseTest, ResetKeepsTheSlotOfAWalkingPurchase) {
   const auto walker = ReleaseOnCarpet(1);
   walker->Interact(Me());

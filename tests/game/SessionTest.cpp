@@ -184,6 +184,27 @@ TEST_F(SessionTest, FloatingTextsTakeTurns) {
   for (const auto& text : Wallet()->textMoneyArray) EXPECT_FALSE(text->GetObject()->IsActiveSelf());
 }
 
+TEST_F(SessionTest, BasesAndTheSaveStayConsistentWhileOpponentsPlay) {
+  for (int slot = 0; slot < 4; ++slot) Put(Home(), slot, 10 + slot);
+  Session()->RestartGame();  // Brings stocked opponents who move.
+
+  for (int second = 0; second < 400 && !HasFailure(); ++second) {
+    RunFor(1);
+    for (const auto& base : Session()->playerBases) {
+      const auto holds = [](const auto& slot) { return slot->HoldsMogwick(); };
+      EXPECT_EQ(std::ranges::count_if(base->slots, holds), base->CurrentSlots());
+      for (const auto& creature : base->mogwicks) EXPECT_TRUE(creature->ownerBase == base || creature->isBeingCarried);
+    }
+    for (const auto& character : Session()->players) EXPECT_EQ(character->isCarrying, !!character->CarriedMogwick());
+    for (const auto& slot : Home()->slots) {
+      const int id = slot->currentMogwick ? slot->currentMogwick->data.id : 0;
+      EXPECT_EQ(GameData::I()->OwnedMogwickIds().GetValueOrDefault(slot->id), id);
+    }
+  }
+  Wallet()->AddMoney(777);
+  EXPECT_TRUE(RunUntil([&] { return tester.Sees("+777"); }, 3)) << "Opponents' gains must not pile up in the queue";
+}
+
 using SessionUtilsTest = EngineTest;
 
 TEST_F(SessionUtilsTest, CacheRemembersHitsButNotMisses) {

@@ -43,6 +43,10 @@ Ref<SceneObject> PartOf(Ref<PlayerBase> base, const std::string& name) {
   return part;
 }
 
+bool IsPlayerInside(Ref<PlayerBase> base) {
+  return PartOf(base, "Zone")->Get<Collider>()->WorldBounds().Contains(PlayerPosition());
+}
+
 Ref<MogwickEntity> NearestAffordableOffer() {
   Ref<MogwickEntity> nearest;
   const auto distanceTo = [](Ref<MogwickEntity> creature) { return Distance(creature->Position(), PlayerPosition()); };
@@ -103,6 +107,11 @@ void DefineSurroundings(Script& script) {
 
 void DefineSetUps(Script& script) {
   script.Define("set-money", [](Arguments line) { CurrencyManager::Instance()->SetMoney(Whole(line, 0)); });
+  script.Define("dismiss-opponents", [](Arguments) {
+    for (const auto& character : GameController::Instance()->players) {
+      if (!character.As<PlayerController>()) character->GetObject()->SetActive(false);
+    }
+  });
   script.Define("set-level", [](Arguments line) {
     const Ref<PlayerBase> base = BaseAt(line, 0);
     base->Initialize(base->ownerId, base->ownerName, Whole(line, 1));
@@ -135,8 +144,10 @@ void DefineChecks(Script& script) {
     if (Time::Scale() != arguments.Number(0)) throw Failure("The time scale is " + std::to_string(Time::Scale()));
   });
   script.Define("expect-outside", [](Arguments line) {
-    const Rect inside = PartOf(BaseAt(line, 0), "Zone")->Get<Collider>()->WorldBounds();
-    if (inside.Contains(PlayerPosition())) throw Failure("The player is inside the base");
+    if (IsPlayerInside(BaseAt(line, 0))) throw Failure("The player is inside the base");
+  });
+  script.Define("expect-inside", [](Arguments line) {
+    if (!IsPlayerInside(BaseAt(line, 0))) throw Failure("The player is outside the base");
   });
 }
 

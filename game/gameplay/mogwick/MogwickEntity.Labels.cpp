@@ -32,7 +32,7 @@ constexpr RarityLook RARITY_LOOKS[] = {{Hex::WHITE, 1.45f}, {Hex::CYAN, 1.65f}, 
                                        {Hex::GOLD, 2.15f},  {Hex::RED, 2.35f},  {Hex::PINK, 2.6f}};
 
 // The rows of a base stand too close for labels overhead, so there they go on the aisle's side, above the pad.
-constexpr Vec2 BESIDE_IN_BASE{2.15f, 0.55f};
+constexpr Vec2 BESIDE_IN_BASE{2.1f, 0.55f};
 
 struct ColorBand {
   float from;
