@@ -26,8 +26,7 @@ void AdControl<Unit>::FollowSection(const std::string& section, bool (*canShow)(
   _isEnable = canShow();
   const auto apply = [this, section, canShow, onFetched] {
     SetEnable(canShow());
-    LogFetched(section);
-    onFetched();
+    onFetched ? onFetched() : LogFetched(section);
     _isGetRemoteConfigDone = true;
   };
   AnalyticsPlatform::RemoteConfigInstance::TryCall({this, apply});

@@ -36,7 +36,7 @@ class AdControl : public Object {
   explicit AdControl(const char* name) : name_(name) {}
 
   // Takes the switch from the format's section now, and again when the fetch has ended. `onFetched` then applies
-  // whatever else the format has.
+  // whatever else the format has, and logs the sections that it read.
   template <class Section>
   void SetupRemoteConfig(Action<> onFetched = {}) {
     FollowSection(

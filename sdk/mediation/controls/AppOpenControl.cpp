@@ -19,7 +19,10 @@ AppOpenControl::AppOpenControl()
     : FullscreenControl("AppOpenControl"),
       _useAppOpen(AppOpenConfigSDK::Instance()->UseAppOpen),
       _useAppResume(AppOpenConfigSDK::Instance()->UseAppResume) {
-  SetupRemoteConfig<AppOpenConfigSDK>([this] { SetUseAppResume(AppOpenConfigSDK::Instance()->UseAppResume); });
+  SetupRemoteConfig<AppOpenConfigSDK>([this] {
+    SetUseAppResume(AppOpenConfigSDK::Instance()->UseAppResume);
+    LogFetched(AppOpenConfigSDK::Instance()->Key());
+  });
 }
 
 void AppOpenControl::SetUseAppResume(bool useAppResume) {

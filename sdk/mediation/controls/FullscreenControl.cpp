@@ -95,7 +95,7 @@ bool FullscreenControl::ChooseUnit(const std::string& id,
   for (const auto& unit : UnitsOf(id)) {
     if (onVisit) onVisit(*unit);
     if (unit->IsLoaded()) {
-      _unitShowed = unit.get();
+      _unitShowed = unit;
       return true;
     }
     if (unit->IsRetrying()) continue;

@@ -57,7 +57,7 @@ class FullscreenControl : public AdControl<IFullscreenAdapter> {
   static int64_t SecondsSince(int64_t localTicks);
 
   std::map<std::string, AdStatus> _adStatus;
-  Ref<IFullscreenAdapter> _unitShowed;
+  std::shared_ptr<IFullscreenAdapter> _unitShowed;  // Owned, so that its ad can end even if its group is removed.
 
  private:
   struct LoadLoop;

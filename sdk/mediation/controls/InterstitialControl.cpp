@@ -33,6 +33,7 @@ InterstitialControl::InterstitialControl() : FullscreenControl("InterstitialCont
   ReadSections();
   SetupRemoteConfig<InterstitialConfigSDK>([this] {
     ReadSections();
+    LogFetched(InterstitialConfigSDK::Instance()->Key());
     LogFetched(LoadingAdConfigSDK::Instance()->Key());
     LogFetched(NativeFullScreenConfigSDK::Instance()->Key());
   });

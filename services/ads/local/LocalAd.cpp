@@ -49,10 +49,11 @@ void LocalAd::Discard() {
 }
 
 void LocalFullscreenAd::Present() {
-  if (!IsDiscarded()) Scheduler::Run(RunShow(shared_from_this(), std::exchange(loaded_, std::nullopt)));
+  if (!IsDiscarded()) Scheduler::Run(RunShow(std::exchange(loaded_, std::nullopt)));
 }
 
-Routine LocalFullscreenAd::RunShow(std::shared_ptr<LocalAd>, std::optional<AdScript> script) {
+Routine LocalFullscreenAd::RunShow(std::optional<AdScript> script) {
+  const auto keptAlive = shared_from_this();
   co_await NextFrame{};
   if (IsDiscarded()) co_return;
   if (!script) co_return HandleShowFailure("No ad is loaded");

@@ -54,7 +54,7 @@ class LocalFullscreenAd : public LocalAd {
   virtual void HandleClose() = 0;
 
  private:
-  Engine::Routine RunShow(std::shared_ptr<LocalAd> keptAlive, std::optional<AdScript> script);
+  Engine::Routine RunShow(std::optional<AdScript> script);
 
   bool isRewarded_;
   Engine::Ref<AdScreen> screen_;
