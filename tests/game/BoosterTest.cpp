@@ -1,5 +1,4 @@
 #include "CharacterTest.h"
-#include "engine/physics/Body.h"
 #include "engine/skeleton/SkeletonRenderer.h"
 #include "game/gameplay/ai/AIPlayerController.h"
 #include "game/gameplay/booster/BoosterSystem.h"
@@ -22,10 +21,6 @@ class BoosterTest : public CharacterTest {
     trap->Initialize(2, player->playerId);
     RunFor(1);
     return trap;
-  }
-  void StepInto(Ref<BasePlayerController> character, Ref<TrapController> trap) {
-    character->Rb()->Teleport(trap->Position());
-    Step(3);
   }
 
   Ref<BoosterSystem> boosters;
@@ -81,23 +76,23 @@ TEST_F(BoosterTest, TheShieldShattersAfreshEachTime) {
 TEST_F(BoosterTest, EffectsEndWithTheRoom) {
   boosters->ActivateShield(0.5f);
   boosters->ActivateSpeed(0.5f);
-  game->RestartGame();
+  Session()->RestartGame();
   EXPECT_FALSE(RunUntil([] { return static_cast<bool>(FindObject("Shards")); }, 1));
-  EXPECT_FALSE(game->GetLocalPlayer()->hasSpeedBoost);
+  EXPECT_FALSE(Me()->hasSpeedBoost);
 }
 
 TEST_F(BoosterTest, ATrapSparesItsOwnerAndHoldsAnOpponentEvenPastItsLifetime) {
-  const Ref<Slot> slot = Stock(game->GetLocalPlayerBase());
+  const Ref<Slot> slot = Stock(Home());
   const auto trap = LayArmedTrap(STREET + Vec2{4, 0});
-  StepInto(player, trap);
+  Teleport(player, trap->Position());
   EXPECT_FALSE(trap->IsActivated());
   player->Rb()->Teleport(STREET);
   RunFor(trap->lifetime - 2);
 
-  const auto thief = Opponent().As<AIPlayerController>();
-  thief->GetObject()->SetActive(true);
+  const auto thief = Rival().As<AIPlayerController>();
+  thief->SetEnabled(true);
   slot->currentMogwick->Interact(thief);
-  StepInto(thief, trap);
+  Teleport(thief, trap->Position());
   EXPECT_EQ(thief->CurrentAIState(), AIState::Stun);
   EXPECT_EQ(slot->currentMogwick->Position(), slot->Position());
 
@@ -111,13 +106,13 @@ TEST_F(BoosterTest, ATrapSparesItsOwnerAndHoldsAnOpponentEvenPastItsLifetime) {
 }
 
 TEST_F(BoosterTest, AShieldedVictimKeepsItsLootAndWalksAgainAfterTwoTraps) {
-  StockOpponent()->currentMogwick->Interact(player);
+  Stock(RivalBase())->currentMogwick->Interact(player);
   const auto first = LayArmedTrap(STREET + Vec2{3, 0});
   const auto second = LayArmedTrap(STREET + Vec2{6, 0});
   boosters->ActivateShield(10);
   for (const auto& trap : {first, second}) {
-    trap->Initialize(2, Opponent()->playerId);
-    StepInto(player, trap);
+    trap->Initialize(2, RIVAL);
+    Teleport(player, trap->Position());
     EXPECT_TRUE(trap->IsActivated());
     EXPECT_EQ(player->currentMoveSpeed, 0);
     RunFor(0.5);

@@ -1,30 +1,25 @@
 #include "CharacterTest.h"
 
-#include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "game/gameplay/animation/ESpine.h"
 #include "game/gameplay/emote/EmojiManager.h"
 #include "game/gameplay/pet/PetController.h"
 #include "game/gameplay/player/InteractionDetector.h"
-#include "game/gameplay/session/CurrencyManager.h"
 
 namespace Kettlemoor {
 
 void CharacterTest::SetUp() {
-  StartGame();
-  game = GameController::I();
-  player = game->GetLocalPlayer();
-  for (const auto& character : game->players) character->GetObject()->SetActive(character == player);
-  game->mogwickSpawner->GetObject()->SetActive(false);
+  WorldTest::SetUp();
+  player = Me();
+  Session()->mogwickSpawner->GetObject()->SetActive(false);
   for (const auto& creature : FindAllInScene<MogwickEntity>()) Destroy(creature->GetObject());
-  player->Rb()->Teleport(STREET);
-  Step(2);
+  Teleport(player, STREET);
 }
 
 Ref<CharacterTest::Puppet> CharacterTest::AddPuppet(Vec2 offsetFromPlayer) {
   const auto puppet = Spawn<Puppet>([&](Puppet& each) {
     MakeCharacterParts(each);
-    each.playerId = Opponent()->playerId;
+    each.playerId = RIVAL;
     each.GetObject()->SetPosition(player->Position() + offsetFromPlayer);
   });
   Step(2);
@@ -32,10 +27,9 @@ Ref<CharacterTest::Puppet> CharacterTest::AddPuppet(Vec2 offsetFromPlayer) {
 }
 
 Ref<Slot> CharacterTest::Stock(Ref<PlayerBase> base) {
-  const Ref<Slot> slot = base->GetEmptySlot();
-  base->SpawnMogwick(slot, 1);
+  Put(base, 0, 1);
   Step(3);
-  return slot;
+  return base->slots[0];
 }
 
 namespace {
@@ -49,7 +43,7 @@ TEST_F(CharacterTest, CarryingAndBoostsScaleTheWalk) {
     return player->Rb()->Velocity().x / player->baseSpeed;
   };
   EXPECT_NEAR(paceOfAWalk(), 1, 0.01);
-  StockOpponent()->currentMogwick->Interact(player);
+  Stock(RivalBase())->currentMogwick->Interact(player);
   EXPECT_NEAR(paceOfAWalk(), 0.6, 0.01);
   player->ApplySpeedBoost(5);
   EXPECT_NEAR(paceOfAWalk(), 1.2, 0.01);
@@ -71,7 +65,7 @@ TEST_F(CharacterTest, AnticsBeginAfterFourIdleSecondsAndGiveWayToIdleAgain) {
 }
 
 TEST_F(CharacterTest, AHitKnocksOneThiefBackAndSendsItsLootHome) {
-  const Ref<Slot> slot = Stock(game->GetLocalPlayerBase());
+  const Ref<Slot> slot = Stock(Home());
   const Ref<MogwickEntity> creature = slot->currentMogwick;
   const auto thief = AddPuppet({1.5f, 0});
   const auto bystander = AddPuppet({0.9f, -0.7f});
@@ -83,7 +77,7 @@ TEST_F(CharacterTest, AHitKnocksOneThiefBackAndSendsItsLootHome) {
   ASSERT_TRUE(RunUntil([&] { return thief->CurrentState() == PlayerState::Stunned; }, 0.3));
   EXPECT_FALSE(thief->isCarrying);
   EXPECT_EQ(creature->Position(), slot->Position());
-  EXPECT_EQ(creature->OwnerBase(), game->GetLocalPlayerBase());
+  EXPECT_EQ(creature->OwnerBase(), Home());
   EXPECT_EQ(creature->GetObject()->WorldScale(), Vec2{1});
 
   RunFor(2);
@@ -156,7 +150,7 @@ TEST_F(CharacterTest, InputComesBackWhenAKnockBackOutlastsTheTimedStun) {
 }
 
 TEST_F(CharacterTest, LosingTheCarriedCreatureEndsTheCarry) {
-  StockOpponent()->currentMogwick->Interact(player);
+  Stock(RivalBase())->currentMogwick->Interact(player);
   EXPECT_EQ(GameData::I()->CurrentBGM(), "BGM_Stealing_Theme_LOOP_A_Group");
   player->TryAttack();
   RunFor(1);
@@ -176,7 +170,7 @@ TEST_F(CharacterTest, WalletsSaturateAndAStaleOneBuysNothing) {
   EXPECT_EQ(rich->money, std::numeric_limits<int>::max());
 
   EXPECT_TRUE(player->SpendMoney(900));
-  EXPECT_EQ(CurrencyManager::I()->GetMoney(), 100);
+  EXPECT_EQ(Wallet()->GetMoney(), 100);
   player->SetMoney(5000);
   EXPECT_FALSE(player->SpendMoney(500));
   EXPECT_EQ(player->money, 100);
@@ -245,7 +239,7 @@ TEST_F(CharacterTest, TheDetectorReportsTheNearestThingAndInteractUsesIt) {
 
 TEST_F(CharacterTest, ThePetRunsAfterThePlayerAndSettlesBesideIt) {
   GameData::I()->SetCurrentEquippedPet(0);
-  game->ChangePet(0);
+  Session()->ChangePet(0);
   const auto pet = FindInScene<PetController>();
   tester.Hold(Key::A, 1.5);
   EXPECT_EQ(pet->CurrentState, PetState::Follow);

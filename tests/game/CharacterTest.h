@@ -1,19 +1,12 @@
 #pragma once
 
-#include "GameTest.h"
-#include "app/monitor/GameData.h"
-#include "game/gameplay/base/PlayerBase.h"
-#include "game/gameplay/base/Slot.h"
-#include "game/gameplay/mogwick/MogwickEntity.h"
-#include "game/gameplay/mogwick/MogwickSpawner.h"
+#include "WorldTest.h"
 #include "game/gameplay/player/CharacterTemplates.h"
-#include "game/gameplay/player/PlayerController.h"
-#include "game/gameplay/session/GameController.h"
 
 namespace Kettlemoor {
 
-// The running game with the player out in an empty street, and the opponents switched off until a test wants one.
-class CharacterTest : public GameTest {
+// The running game with the player out in an empty street.
+class CharacterTest : public WorldTest {
  protected:
   static constexpr Vec2 STREET{-16, 1.5f};
 
@@ -24,13 +17,10 @@ class CharacterTest : public GameTest {
 
   void SetUp() override;
 
-  // It stands in for the first opponent, whose base it owns.
+  // It stands in for the rival, whose base it owns.
   Ref<Puppet> AddPuppet(Vec2 offsetFromPlayer);
-  Ref<BasePlayerController> Opponent() const { return game->players.at(1); }
-  Ref<Slot> Stock(Ref<PlayerBase> base);  // One more creature.
-  Ref<Slot> StockOpponent() { return Stock(game->GetPlayerBase(Opponent()->playerId)); }
+  Ref<Slot> Stock(Ref<PlayerBase> base);  // With one creature.
 
-  Ref<GameController> game;
   Ref<PlayerController> player;
 };
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/monitor/GameData.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Device.h"
@@ -125,6 +126,62 @@ void DefineSetUps(Script& script) {
   });
 }
 
+Ref<SceneObject> ObjectCalled(const std::string& name) {
+  const auto found = Sight::ActiveObjects(name);
+  if (found.empty()) throw Failure("There is no active " + name);
+  return found.front();
+}
+
+void DefineCharacterSetUps(Script& script) {
+  script.Define("open-base", [](Arguments line) { BaseAt(line, 0)->UnlockBase(); });
+  script.Define("change-room", [](Arguments) {
+    GameController::Instance()->SavePlayerData();
+    GameData::I()->SetLocalPlayerId((Home()->ownerId + 1) % GameController::STARTING_BASES);
+    GameController::Instance()->RestartGame();
+  });
+  script.Define("give-booster", [](Arguments line) {
+    GameData::I()->SetBoosterAmount(ParseEnum<BoosterType>(line.Word(0)).value(), Whole(line, 1));
+  });
+  script.Define("equip-pet", [](Arguments line) {
+    GameData::I()->SetCurrentEquippedPet(Whole(line, 0));
+    GameController::Instance()->ChangePet(Whole(line, 0));
+  });
+  script.Define("bench-opponents", [](Arguments) {
+    for (const auto& character : GameController::Instance()->players)
+      character->GetObject()->SetActive(Home()->IsOwnedBy(character));
+  });
+  script.Define("summon-opponent", [](Arguments line) {
+    const Ref<SceneObject> opponent = GameController::Instance()->players.back()->GetObject();
+    opponent->SetActive(false);  // So that no wall is in its way.
+    opponent->SetPosition(ObjectCalled(line.Word(0))->Position() + Vec2(line.Number(1), line.Number(2)));
+    opponent->SetActive(true);
+  });
+}
+
+void DefineCharacterChecks(Script& script) {
+  script.Define("expect-object", [](Arguments line) { ObjectCalled(line.Word(0)); });
+  script.Define("expect-no-object", [](Arguments line) {
+    if (!Sight::ActiveObjects(line.Word(0)).empty()) throw Failure("There is an active " + line.Word(0));
+  });
+  script.Define("expect-near", [](Arguments line) {
+    const float distance = Distance(ObjectCalled(line.Word(0))->Position(), PlayerPosition());
+    if (distance > line.Number(1)) throw Failure("It is " + ToText(distance) + " away");
+  });
+  script.Define("expect-at", [](Arguments line) {
+    if (Distance(PlayerPosition(), Vec2(line.Number(0), line.Number(1))) > line.Number(2))
+      throw Failure("The player is at " + ToText(PlayerPosition()));
+  });
+  script.Define("expect-carrying", [](Arguments line) {
+    const bool carrying = GameController::Instance()->GetLocalPlayer()->isCarrying;
+    if (carrying != (line.Word(0) == "yes"))
+      throw Failure(carrying ? "The player carries" : "The player's hands are empty");
+  });
+  script.Define("expect-creatures", [](Arguments line) {
+    const auto held = std::ranges::count_if(BaseAt(line, 0)->slots, [](auto slot) { return slot->HoldsMogwick(); });
+    if (held != Whole(line, 1)) throw Failure(fmt::format("The base holds {}", held));
+  });
+}
+
 void DefineChecks(Script& script) {
   struct Note {
     int money = 0;
@@ -157,7 +214,9 @@ void DefineGameCommands(Script& script, Player& player) {
   DefineActions(script, player);
   DefineSurroundings(script);
   DefineSetUps(script);
+  DefineCharacterSetUps(script);
   DefineChecks(script);
+  DefineCharacterChecks(script);
 }
 
 }  // namespace Playtest

@@ -5,7 +5,6 @@
 #include "app/gameplay/GameEvent.h"
 #include "app/gameplay/ePool.h"
 #include "app/monitor/GameData.h"
-#include "app/toast/ToastManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
@@ -14,7 +13,7 @@
 #include "game/gameplay/booster/TrapController.h"
 #include "game/gameplay/data/GameConfig.h"
 #include "game/gameplay/player/BasePlayerController.h"
-#include "sdk/analytics-platform/tracking/TrackingManager.h"
+#include "game/ui/Feedback.h"
 #include "sdk/core/ComponentEventExtensions.h"
 #include "sdk/mediation/controls/RewardControl.h"
 #include "sdk/pooling/PoolServer.h"
@@ -103,9 +102,9 @@ void BoosterSystem::OfferAd(int index) {
   const auto onResult = [this, index](bool rewarded) {
     if (rewarded) return Trigger(index);
     Log::Info("<color=red>qev_Reward failed</color>");
-    ToastManager::I()->Show({"Reward failed"}, ToastItemType::Error);
+    ShowRewardFailed();
   };
-  TrackingManager::I()->SetLocation(ToText(TrackingParamCustom::Location::ui_manager));
+  SetAdLocation(TrackingParamCustom::Location::ui_manager);
   Mediation::RewardControl::I()->Show({this, onResult}, "none", "");
 }
 
