@@ -81,6 +81,29 @@ TEST_F(BoosterTest, EffectsEndWithTheRoom) {
   EXPECT_FALSE(Me()->hasSpeedBoost);
 }
 
+TEST_F(BoosterTest, WithoutStockAnAdPaysForTheBoosterUnlessTheRoomChangesFirst) {
+  const auto watchAd = [&] {
+    ASSERT_TRUE(RunUntil([&] { return tester.CanTap("AdCollect"); }, 40));
+    tester.Tap("AdCollect");
+    RunFor(1);
+  };
+  GameData::I()->SetBoosterAmount(BoosterType::Shield, 0);
+  GameData::I()->SetBoosterAmount(BoosterType::Speed, 0);
+  RunFor(10);  // For the ads to load.
+  EXPECT_TRUE(boosters->UseBooster(BoosterType::Shield));
+  EXPECT_FALSE(player->hasShield);
+  watchAd();
+  EXPECT_TRUE(player->hasShield);
+  EXPECT_FALSE(boosters->CanUseBooster(BoosterType::Shield));
+  EXPECT_EQ(GameData::I()->GetBoosterAmount(BoosterType::Shield), 0);
+
+  RunFor(30);
+  boosters->UseBooster(BoosterType::Speed);
+  Session()->RestartGame();
+  watchAd();
+  EXPECT_EQ(Logged("qev_SpeedEffect"), 0);
+}
+
 TEST_F(BoosterTest, ATrapSparesItsOwnerAndHoldsAnOpponentEvenPastItsLifetime) {
   const Ref<Slot> slot = Stock(Home());
   const auto trap = LayArmedTrap(STREET + Vec2{4, 0});

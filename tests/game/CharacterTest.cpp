@@ -244,9 +244,15 @@ TEST_F(CharacterTest, ThePetRunsAfterThePlayerAndSettlesBesideIt) {
   tester.Hold(Key::A, 1.5);
   EXPECT_EQ(pet->CurrentState, PetState::Follow);
   EXPECT_TRUE(pet->eSpine->IsFlippedX());
-  RunFor(2);
+  int changes = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    const PetState before = pet->CurrentState;
+    Step();
+    changes += pet->CurrentState != before;
+  }
+  EXPECT_LE(changes, 5) << "it flickers between running and standing";
   EXPECT_EQ(pet->CurrentState, PetState::Idle);
-  EXPECT_LT(Distance(pet->Position(), player->Position()), 3);
+  EXPECT_LT(Distance(pet->Position(), player->Position()), 2.6);
 
   const SkeletonAsset shown = pet->eSpine->SkeletonDataAsset();
   pet->SetSkin(99);

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/gameplay/GameEvent.h"
 #include "app/monitor/GameData.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -14,6 +15,7 @@
 #include "game/gameplay/player/PlayerController.h"
 #include "game/gameplay/session/CurrencyManager.h"
 #include "game/gameplay/session/GameController.h"
+#include "sdk/core/EventDispatcher.h"
 #include "services/consent/ConsentService.h"
 #include "services/remote/RemoteValueService.h"
 
@@ -141,6 +143,7 @@ void DefineCharacterSetUps(Script& script) {
   });
   script.Define("give-booster", [](Arguments line) {
     GameData::I()->SetBoosterAmount(ParseEnum<BoosterType>(line.Word(0)).value(), Whole(line, 1));
+    EventDispatcher::Instance()->Dispatch(GameEvent::UNLOCK_BOOSER);
   });
   script.Define("equip-pet", [](Arguments line) {
     GameData::I()->SetCurrentEquippedPet(Whole(line, 0));

@@ -13,6 +13,7 @@ constexpr float POP_RISE = 0.9f;
 constexpr float SHRINK_SECONDS = 0.15f;
 constexpr float WOBBLE_DEGREES = 16;
 constexpr float BOB_HEIGHT = 0.05f;
+constexpr int OVER_ALL_LABELS = 100;
 
 // It moves a child of the bubble, since the bubble's own place and scale are its character's to set.
 class BubbleMotion : public Component {
@@ -42,7 +43,7 @@ class BubbleMotion : public Component {
 Ref<SceneObject> MakeEmoteBubble(const Sprite& picture, float duration) {
   const auto bubble = SceneObject::Create(picture.Name());
   const auto face = SceneObject::Create("Picture", bubble);
-  face->Add<SpriteRenderer>(picture, SortingLayer::Labels, 10);
+  face->Add<SpriteRenderer>(picture, SortingLayer::Labels, OVER_ALL_LABELS);
   face->Add<BubbleMotion>(duration);
   return bubble;
 }

@@ -89,15 +89,15 @@ void PetController::UpdateIdle() {
 
 void PetController::CheckFollow() {
   if (!navMeshAgent) return Log::Warning("PetController: NavMeshAgent is not assigned!");
-  const float sideStep = Random::Range(NEAREST_SIDE_STEP, FARTHEST_SIDE_STEP);
+  // A run keeps its place beside the character and goes all the way there, or the pet would stutter along.
+  const bool underWay = navMeshAgent->HasPath();
+  if (!underWay) sideStep_ = Random::Range(NEAREST_SIDE_STEP, FARTHEST_SIDE_STEP);
   Vec2 target = CharacterFollow->Position();
-  target.x += target.x > Position().x ? -sideStep : sideStep;
+  target.x += target.x > Position().x ? -sideStep_ : sideStep_;
 
-  if (Distance(Position(), target) >= FOLLOW_DISTANCE) {
+  if (underWay || Distance(Position(), target) >= FOLLOW_DISTANCE) {
     MoveTo(target);
     navMeshAgent->speed = MoveSpeed;
-  } else {
-    StopMovement();
   }
   const bool running = IsMoving();
   if (running && navMeshAgent->Velocity().x != 0) eSpine->FlipX(navMeshAgent->Velocity().x < 0);

@@ -55,6 +55,7 @@ class PetController : public PoolBase {
   float _timeToSmile = 3;
   float _currentTimeToSmile = 0;
   bool _isScare = false;
+  float sideStep_ = 0;
 };
 
 Ref<SceneObject> MakePet();  // For the pool.
