@@ -43,6 +43,11 @@ class PlayerController : public BasePlayerController {
   bool IsUsingKeyboardInput() const { return enableKeyboardInput && !IsJoystickActive(); }
   Vec2 GetRawMovementInput() const { return cachedMovement; }
 
+  // The HUD binds its own buttons and each action plays its own sound, so these have nothing to do.
+  void SetupButtons() {}
+  void CleanupButtons() {}
+  void PlaySoundByState() {}
+
   // The on-screen stick.
   Ref<VirtualJoystick> GetVirtualJoystick() const { return virtualJoystick; }
   void SetVirtualJoystick(Ref<VirtualJoystick> joystick) { virtualJoystick = std::move(joystick); }
