@@ -82,6 +82,7 @@ TEST_F(AdsTest, TheResumeAdFollowsAReturnFromTheBackgroundAndThenRests) {
 }
 
 TEST_F(AdsTest, BothBannersShowInsideTheStripThatTheScreensKeepFree) {
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindObject("NativeBanner")); }));  // The game asks for it itself.
   for (const auto& [group, view] : {std::pair("native", "NativeBanner"), std::pair("none", "AdBanner")}) {
     BannerControl::I()->HideAll();
     BannerControl::I()->Show(group);
