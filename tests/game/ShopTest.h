@@ -1,0 +1,34 @@
+#pragma once
+
+#include "WorldTest.h"
+#include "sdk/uisystem/UISystem.h"
+
+namespace Kettlemoor {
+
+// The running game, with the means to open a popup and to sit through an ad.
+class ShopTest : public WorldTest {
+ protected:
+  template <class T>
+  Ref<T> Open() {
+    const Ref<T> popup = UISystem::I()->ShowPanel<T>();
+    RunFor(0.4);
+    return popup;
+  }
+  template <class T>
+  static bool IsOpen() {
+    return UISystem::I()->IsShowing<T>();
+  }
+  template <class T>
+  void Hide() {
+    UISystem::I()->HidePanel<T>();
+    Step();
+  }
+
+  void FinishAd() {
+    ASSERT_TRUE(RunUntil([&] { return tester.Sees("Reward earned"); }, 30));
+    tester.Tap("CloseAd");
+    Step(3);
+  }
+};
+
+}  // namespace Kettlemoor
