@@ -26,7 +26,7 @@ class ShopTest : public WorldTest {
 
   void FinishAd() {
     ASSERT_TRUE(RunUntil([&] { return tester.Sees("Reward earned"); }, 30));
-    tester.Tap("CloseAd");
+    tester.Tap("AdCollect");
     Step(3);
   }
 };

@@ -3,6 +3,7 @@
 #include "engine/platform/Log.h"
 #include "game/gameplay/data/GameConfig.h"
 #include "game/gameplay/session/CurrencyManager.h"
+#include "widgets/Theme.h"
 
 namespace Kettlemoor {
 
@@ -13,6 +14,12 @@ void ItemRewardLuckyWheel::SetPrize(const ItemRewardLuckyWheelData& prize) {
 }
 
 void ItemRewardLuckyWheel::UpdateVisual() {
+  if (txtValue) {
+    // A creature's name is red, which a dark outline would swallow.
+    TextStyle style = txtValue->Style();
+    style.outlineColor = rewardLuckyWheelType == RewardLuckyWheelType::Mogwick ? Theme::White : Theme::Ink;
+    txtValue->SetStyle(style);
+  }
   switch (rewardLuckyWheelType) {
     case RewardLuckyWheelType::Cash:
       return ShowMoney("Cash", "ui/icons/cash");

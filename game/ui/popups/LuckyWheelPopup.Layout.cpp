@@ -37,7 +37,8 @@ Ref<ItemRewardLuckyWheel> AddSlot(Element wheel, int index) {
 
 void AddWheel(LuckyWheelPopup& popup, Element parent) {
   const auto wheel = AddBox(parent, "Wheel", Sprite("ui/wheel/rim").Size() * WHEEL_SCALE);
-  AddRays(wheel, 1700, Theme::Yellow.WithAlpha(0.45f));
+  AddRays(wheel, 1900, Theme::Purple.WithAlpha(0.6f));
+  AddSparkles(wheel, Vec2{1100, 1200});
   popup.wheelContainer = AddWheelPart(wheel, "ui/wheel/disc");
   for (int index = 0; index < std::ssize(DEFAULT_PRIZES); ++index) {
     popup.rewardLuckyWheelItems.push_back(AddSlot(popup.wheelContainer, index));
@@ -49,7 +50,6 @@ void AddWheel(LuckyWheelPopup& popup, Element parent) {
   popup.NeedlePosition = AddImage(wheel, needle)->GetObject();
   popup.NeedlePosition->Get<RectTransform>()->SetPivot(needle.Pivot());
   popup.NeedlePosition->SetLocalPosition({0, NEEDLE_HEIGHT + 24});
-  AddSparkles(wheel, Vec2{1000});
 }
 
 }  // namespace
@@ -57,12 +57,14 @@ void AddWheel(LuckyWheelPopup& popup, Element parent) {
 Ref<SceneObject> MakeLuckyWheelPopup() {
   const PopupParts frame = BarePopupFrame("LuckyWheelPopup", {1020, 1560});
   const auto popup = AddPopup<LuckyWheelPopup>(frame);
+  frame.blocker->SetAlpha(0.93f);  // No panel keeps the HUD from showing through.
   AddWheel(*popup, Anchor(AddBox(frame.content, "WheelPlace", Vec2{0}), At::Top, {0, -740}));
 
   const auto ribbon = Anchor(AddImage(frame.content, "ui/ribbon"), At::Top, {}, {720, 160});
   Stretch(AddLabel(ribbon, "Lucky Wheel", Theme::Title), {84, 40, 84, 14});
   popup->btnClose = Anchor(AddCloseButton(frame.content), At::TopRight, {-10, -12});
-  popup->txtStateSpin = Anchor(AddPill(frame.content, "", "clock", {400, 88}), At::Bottom, {0, 194});
+  popup->txtStateSpin =
+      Anchor(AddPill(frame.content, "", "clock", {400, 88}, Theme::Heading, "ui/pill_light"), At::Bottom, {0, 194});
 
   const auto buttons = Anchor(AddRow(frame.content, 20), At::Bottom, {0, 10}, {FILL, 160});
   popup->btnBack = AddRoundButton(buttons, "Back", "back", Theme::Neutral, 136);

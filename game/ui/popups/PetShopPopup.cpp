@@ -11,6 +11,7 @@
 #include "game/gameplay/session/GameController.h"
 #include "game/ui/Feedback.h"
 #include "game/ui/controls/SkeletonPreview.h"
+#include "game/ui/controls/WalletPill.h"
 #include "game/ui/items/ItemPetPopup.h"
 #include "sdk/core/ComponentEventExtensions.h"
 #include "sdk/mediation/controls/RewardControl.h"
@@ -188,6 +189,7 @@ Ref<SceneObject> MakePetShopPopup() {
   const auto stage = AddStage(frame.body, 540, Theme::Pink);
   popup->characterSpine = AddSkeletonPreview(stage, "Character", {-170, 44}, 1, "character");
   popup->petSpine = AddSkeletonPreview(stage, "Pet", {170, 44}, 2.6f);
+  Anchor(AddWalletPill(stage), At::TopRight, {-16, -16});
   popup->itemContainer = AddScrollGrid(frame.body, "Pets", {FILL, 470}, {183, 204}).content;
   popup->itemPetPopupTemplate = MakeItemPetPopup;
 

@@ -83,14 +83,14 @@ Ref<SceneObject> MakeRewardPopup() {
   const PopupParts frame = PopupFrame("RewardPopup", "Reward", {.width = 880});
   const auto popup = AddPopup<RewardPopup>(frame);
 
-  const auto stage = AddStage(frame.body, 580, Theme::Yellow);
-  const auto prize = Anchor(AddBox(stage, "Prize", Vec2{400}), At::Centre, {0, -4});
+  const auto stage = AddStage(frame.body, 640, Theme::Yellow);
+  const auto prize = Anchor(AddBox(stage, "Prize", Vec2{400}), At::Centre, {0, 66});
   ShowOff(prize);
   for (const auto& [icon, size] : {std::pair{"cash_pile", 330.f}, {"skin", 380.f}, {"creature", 400.f}}) {
     popup->listIconReward.push_back(Hidden(AddIcon(prize, icon, size))->GetObject());
   }
-  popup->txtLabel = Anchor(AddLabel(stage, "", Theme::Outlined.Sized(50)), At::Top, {0, -10}, {700, 76});
-  popup->txtValue = Anchor(AddLabel(stage, "", Theme::Title.Colored(Theme::Yellow)), At::Bottom, {0, 8}, {700, 92});
+  popup->txtLabel = Anchor(AddLabel(stage, "", Theme::Outlined), At::Bottom, {0, 14}, {700, 64});
+  popup->txtValue = Anchor(AddLabel(stage, "", Theme::Title.Colored(Theme::Yellow)), At::Bottom, {0, 72}, {700, 92});
 
   popup->claimButton = AddButton(frame.footer, "Claim", "Claim", Theme::Confirm.Sized(440), "gift");
   popup->closeButton = frame.close;

@@ -59,7 +59,7 @@ void Sell(const Ref<MogwickEntity>& creature, const Ref<BasePlayerController>& s
 ButtonParts AddOffer(Element parent, Ref<Label>& price, std::string name, std::string text,
                      const Theme::ButtonStyle& style, std::string_view icon) {
   const auto column = AddColumn(parent, 12);
-  price = AddPill(column, "", "cash", {380, 80}, Theme::Money);
+  price = AddPill(column, "", "cash", {380, 80}, Theme::Heading.Sized(44), "ui/pill_light");
   return AddButton(column, std::move(name), std::move(text), style, icon);
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/popups/ShopSkinPopup.h"
 #include "game/ui/controls/SkeletonPreview.h"
 #include "game/ui/controls/ToggleButtonGroup.h"
+#include "game/ui/controls/WalletPill.h"
 #include "game/ui/items/ItemSkinPopup.h"
 #include "widgets/Widgets.h"
 
@@ -16,6 +17,7 @@ void AddPreview(ShopSkinPopup& popup, Element parent) {
   const auto stage = AddStage(parent, 540, Theme::Purple);
   popup.spinePlayer = AddSkeletonPreview(stage, "Preview", {0, 40}, 0.98f, "character");
   popup.txtSkinName = Anchor(AddPill(stage, "", {}, {FIT, 68}, Theme::Outlined.Sized(38)), At::TopLeft, {16, -16});
+  Anchor(AddWalletPill(stage), At::TopRight, {-16, -16});
   popup.confetti = AddConfetti(stage);
   popup.confetti->settings.playOnEnable = false;
 }
@@ -57,6 +59,7 @@ void AddAdsProgress(ShopSkinPopup& popup, Element parent) {
 
 void AddOffers(ShopSkinPopup& popup, Element footer) {
   Sized(footer, FILL, Theme::Confirm.size.y);
+  popup.ownedHint = Stretch(AddLabel(footer, "Tap a skin to try it on!", Theme::Caption.Sized(36)))->GetObject();
   AddAdsProgress(popup, footer);
 
   const ButtonParts random = AddButton(footer, "RandomSkin", " ", Theme::Confirm.Sized(396), "dice");

@@ -147,6 +147,7 @@ void ShopSkinPopup::UpdateTabPriceDisplay(int tab) {
   if (tab != EPIC_TAB) txtPriceAds->SetText(legendary ? "Unlock" : formatted(rateAdsPrice));
   if (!legendary) txtPriceCoin->SetText(formatted(tab == RATE_TAB ? rateCoinPrice : epicCoinPrice));
   iconCoinAds->SetActive(!legendary);
+  ownedHint->SetActive(false);
   btnAds->GetObject()->SetActive(tab != EPIC_TAB);
   btnRandomSkin->GetObject()->SetActive(!legendary);
 }
@@ -156,6 +157,7 @@ void ShopSkinPopup::UpdatePurchaseButtonsVisibility(int skinIndex) {
     btnAds->GetObject()->SetActive(false);
     btnRandomSkin->GetObject()->SetActive(false);
     SetProcessAdsActive(false);
+    ownedHint->SetActive(true);
     return;
   }
   UpdateTabPriceDisplay(currentTabIndex);

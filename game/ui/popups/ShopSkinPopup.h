@@ -56,6 +56,7 @@ class ShopSkinPopup : public Popup {
   Ref<ParticleGraphic> confetti;
   Ref<Button> btnRandomSkin, btnAds, btnBack;
   Ref<SceneObject> iconCoinAds, processAds;
+  Ref<SceneObject> ownedHint;  // Stands in for the buttons while there is nothing to buy.
   Ref<RectTransform> imgProcessAds;
   Ref<Label> txtProcessAds, txtPriceAds, txtPriceCoin;
   Template itemSkinPopupTemplate;
