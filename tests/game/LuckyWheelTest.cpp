@@ -65,6 +65,22 @@ TEST_F(LuckyWheelTest, PrizesAreAnnouncedAndGranted) {
   EXPECT_EQ((*prize)->data.id, 26);
   EXPECT_EQ((*prize)->data.baseCost, 0);
   EXPECT_LT(Distance((*prize)->Position(), Session()->luckyWheelSpawnPoint->Position() + Vec2{0, 10}), 0.1f);
+
+  Reopen();
+  Hide<LuckyWheelPopup>();
+  tester.WalkTo((*prize)->GetObject());
+  tester.Tap("InteractButton");
+  EXPECT_EQ((*prize)->ownerBase, Home());
+  EXPECT_EQ(Wallet()->money, 1500);
+}
+
+TEST_F(LuckyWheelTest, ADevelopersSpinGrantsItsPrizeAndSparesTheFreeSpin) {
+  wheel->DebugTestSpecificSpin();
+  AwaitPrize();
+  EXPECT_EQ(Logged("Spin completed! Selected: Mogwick"), 1);
+  EXPECT_EQ(Logged("Match: True"), 1);
+  EXPECT_TRUE(GameData::I()->IsMogwickUnlocked(wheel->rewardLuckyWheelItems[1]->value));
+  EXPECT_TRUE(GameData::I()->IsSpinAvailable());
 }
 
 TEST_F(LuckyWheelTest, TheDrawFollowsTheWeights) {

@@ -9,9 +9,11 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Device.h"
+#include "game/gameplay/animation/ESpine.h"
 #include "game/gameplay/base/PlayerBase.h"
 #include "game/gameplay/base/Slot.h"
 #include "game/gameplay/mogwick/MogwickEntity.h"
+#include "game/gameplay/pet/PetController.h"
 #include "game/gameplay/player/PlayerController.h"
 #include "game/gameplay/session/CurrencyManager.h"
 #include "game/gameplay/session/GameController.h"
@@ -185,6 +187,22 @@ void DefineCharacterChecks(Script& script) {
   });
 }
 
+void DefineBelongings(Script& script) {
+  const auto expect = [](const auto& actual, const auto& wanted) {
+    if (actual != wanted) throw Failure(fmt::format("It is {}", actual));
+  };
+  script.Define("expect-money", [=](Arguments line) { expect(CurrencyManager::Instance()->money, Whole(line, 0)); });
+  script.Define("expect-boosters", [=](Arguments line) {
+    expect(GameData::I()->GetBoosterAmount(ParseEnum<BoosterType>(line.Word(0)).value()), Whole(line, 1));
+  });
+  script.Define("expect-wearing", [=](Arguments line) {
+    expect(GameController::Instance()->GetLocalPlayer()->GetESpine()->GetSkeleton()->SkinName(), line.Word(0));
+  });
+  script.Define("expect-pet", [=](Arguments line) {
+    expect(FindInScene<PetController>()->eSpine->SkeletonDataAsset().Name(), "pets/" + line.Word(0));
+  });
+}
+
 void DefineChecks(Script& script) {
   struct Note {
     int money = 0;
@@ -218,6 +236,7 @@ void DefineGameCommands(Script& script, Player& player) {
   DefineSurroundings(script);
   DefineSetUps(script);
   DefineCharacterSetUps(script);
+  DefineBelongings(script);
   DefineChecks(script);
   DefineCharacterChecks(script);
 }

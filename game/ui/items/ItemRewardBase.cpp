@@ -72,9 +72,9 @@ void ItemRewardBase::SetRewardValue() {
 Ref<SceneObject> MakeItemRewardBase() {
   const Element card = Named(AddImage(nullptr, "ui/card_blue", ItemRewardBase::SIZE), "BaseReward");
   const auto view = card->Add<ItemRewardBase>();
-  view->txtLabel = Anchor(AddLabel(card, "", Theme::Small.Sized(26)), At::Top, {0, -14}, {170, 40});
+  view->txtLabel = Anchor(AddLabel(card, "", Theme::Small.Sized(26)), At::Top, {0, -14}, {162, 40});
   view->icon = Anchor(AddIcon(card, {}, 104), At::Centre, {0, 8});
-  view->txtValue = Anchor(AddLabel(card, "", Theme::Small.Sized(34)), At::Bottom, {0, 24}, {170, 46});
+  view->txtValue = Anchor(AddLabel(card, "", Theme::Small.Sized(34)), At::Bottom, {0, 24}, {152, 46});
   return card;
 }
 

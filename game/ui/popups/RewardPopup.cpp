@@ -1,5 +1,7 @@
 #include "game/ui/popups/RewardPopup.h"
 
+#include <stdexcept>
+
 #include "engine/core/PerRun.h"
 #include "game/ads/NativeImmersFollowDevice.h"
 #include "game/gameplay/data/GameConfig.h"
@@ -62,6 +64,10 @@ void RewardPopup::SetupReward(RewardLuckyWheelType typeReward, int value, const 
     default:
       break;
   }
+}
+
+void RewardPopup::SetupReward(RewardLuckyWheelType, int, const Sprite&) {
+  throw std::logic_error("The method or operation is not implemented.");
 }
 
 void RewardPopup::Announce(size_t iconIndex, const Sprite& sprite, std::string valueText, std::string labelText) {

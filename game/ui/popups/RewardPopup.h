@@ -17,6 +17,7 @@ class RewardPopup : public Popup {
   // For the show callback. `value` is a skin's index, an amount or a creature's id; `labelText` is for creatures.
   void SetupReward(RewardLuckyWheelType typeReward, int value, const Sprite& iconCash,
                    const std::optional<std::string>& labelText);
+  [[noreturn]] void SetupReward(RewardLuckyWheelType, int, const Sprite&);  // Not implemented: it throws.
   void OnCloseButtonPressed();
 
   std::vector<Ref<SceneObject>> listIconReward;  // Cash, skin, creature.
