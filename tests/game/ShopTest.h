@@ -2,12 +2,18 @@
 
 #include "WorldTest.h"
 #include "sdk/uisystem/UISystem.h"
+#include "services/remote/RemoteValueService.h"
 
 namespace Kettlemoor {
 
-// The running game, with the means to open a popup and to sit through an ad.
+// The running game without interstitials, with the means to open a popup and to sit through an ad.
 class ShopTest : public WorldTest {
  protected:
+  void SetUp() override {
+    Services::RemoteValueService::Current().scriptedValues["InterstitialConfigSDK"] = R"({"CanShow":false})";
+    WorldTest::SetUp();
+  }
+
   template <class T>
   Ref<T> Open() {
     const Ref<T> popup = UISystem::I()->ShowPanel<T>();
