@@ -124,7 +124,8 @@ void InputField::ShowState() {
   if (!label) return;
   label->SetText(Text());
   const float caretX = editing_ ? WidthOfFirst(caretIndex_) : 0;
-  label->GetRect()->SetAnchoredPosition({std::min(0.0f, label->GetRect()->Size().x - CARET_MARGIN - caretX), 0});
+  const float overflow = editing_ ? caretX + CARET_MARGIN - label->GetRect()->Size().x : 0;
+  label->GetRect()->SetAnchoredPosition({-std::max(overflow, 0.0f), 0});
   if (placeholder) placeholder->SetActive(text_.empty());
   if (caret) caret->SetAnchoredPosition({caretX, 0});
   if (selection) {

@@ -28,6 +28,7 @@ using namespace Kettlemoor;
 
 constexpr double LONGEST_START = 60;
 constexpr double LONGEST_WAIT = 60;
+constexpr double LOCK_TOLERANCE = 3;
 constexpr int SHOPPING_TRIPS = 10;
 
 int Whole(const Arguments& arguments, size_t index) { return static_cast<int>(arguments.Number(index)); }
@@ -120,6 +121,9 @@ void DefineSetUps(Script& script) {
   script.Define("set-level", [](Arguments line) {
     const Ref<PlayerBase> base = BaseAt(line, 0);
     base->Initialize(base->ownerId, base->ownerName, Whole(line, 1));
+  });
+  script.Define("add-to-collection", [](Arguments line) {
+    for (size_t i = 0; i < line.Count(); ++i) GameData::I()->UnlockMogwick(Whole(line, i));
   });
   script.Define("put-creatures", [](Arguments line) {
     const Ref<PlayerBase> base = BaseAt(line, 0);
@@ -220,6 +224,10 @@ void DefineChecks(Script& script) {
   });
   script.Define("expect-time-scale", [](Arguments arguments) {
     if (Time::Scale() != arguments.Number(0)) throw Failure("The time scale is " + std::to_string(Time::Scale()));
+  });
+  script.Define("expect-lock", [](Arguments line) {
+    const float left = Home()->IsLocked() ? Home()->LockTimeRemaining() : 0;
+    if (std::abs(left - line.Number(0)) > LOCK_TOLERANCE) throw Failure(fmt::format("The lock has {} s left", left));
   });
   script.Define("expect-outside", [](Arguments line) {
     if (IsPlayerInside(BaseAt(line, 0))) throw Failure("The player is inside the base");

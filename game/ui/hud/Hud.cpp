@@ -14,23 +14,25 @@ namespace Kettlemoor {
 namespace {
 
 constexpr float MENU_BUTTON = 124;
-constexpr float MENU_TOP = 236;
+constexpr float MENU_TOP = 220;
 constexpr int FLOATING_TEXTS = 4;
+constexpr const char* BACKING = "ui/bar_track";  // Opaque, since the world's own texts pass behind.
 
 void AddStick(Element area) {
   const Ref<Image> zone = Named(AddBlocker(area, Colors::Clear), "Joystick");
   zone->GetRect()->SetAnchors({0, 0}, {0.5f, 0.5f});
   const auto stick = zone->GetObject()->Add<VirtualJoystick>();
   stick->dynamicJoystick = true;
+  stick->idleAlpha = 0.85f;
   stick->background = Anchor(AddImage(zone, "ui/joystick_base"), At::BottomLeft, {40, 30})->GetRect();
   stick->handle = AddImage(stick->background, "ui/joystick_knob")->GetRect();
 }
 
 void AddTimers(Element area, UIManager& hud) {
   const auto timers = Anchor(AddColumn(area, 10, At::TopLeft), At::TopLeft, {0, -6});
-  hud.gameTimeText = AddPill(timers, "00:00:00", "clock", {250, 64}, Theme::Small.Sized(34));
-  hud.textSpawnLegendary = AddPill(timers, "", {}, {424, 52}, Theme::Small.Sized(28).Left());
-  hud.textSpawnMythic = AddPill(timers, "", {}, {424, 52}, Theme::Small.Sized(28).Left());
+  hud.gameTimeText = AddPill(timers, "00:00:00", "clock", {250, 64}, Theme::Small.Sized(34), BACKING);
+  hud.textSpawnLegendary = AddPill(timers, "", {}, {400, 54}, Theme::Small.Sized(28).Left(), BACKING);
+  hud.textSpawnMythic = AddPill(timers, "", {}, {400, 54}, Theme::Small.Sized(28).Left(), BACKING);
 }
 
 // The manager moves its first child by up to 80 left, 60 up or 40 down, to suit the device.
@@ -38,19 +40,24 @@ void AddWallet(Element area) {
   constexpr Vec2 SIZE{350, 96};
   const auto wallet = Anchor(AddLayer(area, "Wallet"), At::TopRight, {-MENU_BUTTON - Theme::GAP, -40}, SIZE);
   const auto currency = wallet->Add<CurrencyManager>();
-  currency->textMoney = Named(AddPill(wallet, "$0", "cash", SIZE, Theme::Money.Sized(56)), "Money");
+  currency->textMoney = Named(AddPill(wallet, "$0", "cash", SIZE, Theme::Money.Sized(56), BACKING), "Money");
   for (int i = 0; i < FLOATING_TEXTS; ++i) {
     currency->textMoneyArray.push_back(Anchor(AddLabel(wallet, "", Theme::Outlined.Sized(50)), At::Centre, {}, SIZE));
   }
 }
 
 // A column down the screen's side, which in a landscape window turns into a row to stay clear of the controls.
-Ref<GridLayout> AddMenu(Element area, Vec2 corner, float inset) {
-  const auto menu = Anchor(AddGrid(area, {MENU_BUTTON, MENU_BUTTON * 1.05f}, 1, 36), corner, {inset, -MENU_TOP});
-  area.GetRect()->onResized.Add(menu, [menu, screen = area.GetRect()] {
+Ref<GridLayout> AddMenu(Element area, Vec2 corner) {
+  const Vec2 offset{(corner.x - 0.5f) * Theme::SCREEN_MARGIN, -MENU_TOP};
+  const auto menu = Anchor(AddGrid(area, {MENU_BUTTON, MENU_BUTTON * 1.05f}, 1, 28), corner, offset);
+  menu->padding = {12, 36, 12, 12};
+  menu->GetObject()->Add<Image>("ui/pill", Image::Mode::Sliced)->pixelScale = 1.2f;
+  const auto arrange = [menu, screen = area.GetRect()] {
     menu->columns = screen->Size().x > screen->Size().y ? 3 : 1;
     menu->Rebuild();
-  });
+  };
+  area.GetRect()->onResized.Add(menu, arrange);
+  arrange();
   return menu;
 }
 
@@ -61,11 +68,11 @@ void AddMenus(Element area, UIManager& hud) {
   const auto add = [](Element menu, std::string caption, std::string_view icon, const Theme::ButtonStyle& style) {
     return AddRoundButton(menu, caption + "Button", icon, style, MENU_BUTTON, caption).button;
   };
-  const auto left = AddMenu(area, At::TopLeft, 0);
+  const auto left = AddMenu(area, At::TopLeft);
   hud.btnBase = add(left, "Rebirth", "upgrade", Theme::Special);
   hud.btnShop = add(left, "Shop", "shop", Theme::Reward);
   hud.btnSpin = add(left, "Spin", "wheel", Theme::Confirm);
-  const auto right = AddMenu(area, At::TopRight, 0);
+  const auto right = AddMenu(area, At::TopRight);
   hud.btnSkin = add(right, "Skin", "skin", Theme::Reward);
   hud.btnPet = add(right, "Pet", "pet", Theme::Confirm);
   hud.btnGallery = add(right, "Gallery", "gallery", Theme::Special);
@@ -94,7 +101,6 @@ Ref<SceneObject> MakeHud(Ref<CanvasFollowDevice> devices) {
   const Ref<SceneObject> root = MakeCanvas("HUD", static_cast<int>(UICanvasLayer::Menu))->GetObject();
   const auto hud = root->Add<UIManager>();
   hud->canvasFollowDevice = std::move(devices);
-  hud->waypointIndicator = AddWaypointIndicator(root);
 
   const Ref<SceneObject> area = AddScreenArea(AddLayer(root, "SafeArea")->Add<SafeArea>());
   AddStick(area);
@@ -102,7 +108,7 @@ Ref<SceneObject> MakeHud(Ref<CanvasFollowDevice> devices) {
   AddMenus(area, *hud);
   AddActions(area, *hud);
   AddWallet(area);
-  area->Get<RectTransform>()->onResized();
+  hud->waypointIndicator = AddWaypointIndicator(root);
   return WithPressEffects(root);
 }
 

@@ -63,10 +63,10 @@ Ref<SceneObject> MakeLockBasePopup() {
   AddLabel(frame.body, "Nobody can steal from a locked base.");
 
   const auto choices = AddRow(frame.body);
-  const auto plain = AddChoice(choices, "ui/card_blue", "lock", "Quick Lock", "For your base's usual time");
+  const auto plain = AddChoice(choices, "ui/card_blue", "lock", "Quick Lock", "Shuts the door for a short while");
   popup->btnLock = AddButton(plain, "LockButton", "Lock", Theme::Confirm.Sized(FILL));
   const auto longer = AddChoice(choices, "ui/card_gold", "lock_time", "Long Lock",
-                                fmt::format("For a whole {:.0f} seconds", PlayerBase::AD_LOCK_DURATION));
+                                fmt::format("Keeps it shut for {:.0f} seconds", PlayerBase::AD_LOCK_DURATION));
   popup->btnlockByAD = AddButton(longer, "LockByAdButton", "Lock", Theme::Special.Sized(FILL), "ad");
 
   frame.footer->SetActive(false);

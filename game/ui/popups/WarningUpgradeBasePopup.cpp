@@ -101,7 +101,7 @@ Ref<SceneObject> MakeWarningUpgradeBasePopup() {
   AddIcon(notice, "warning", 120);
   FillWidth(AddLabel(notice, "A rebirth takes all your money and every mogwick in your base.", Theme::Body.Left()));
 
-  const ScrollParts list = AddScrollGrid(frame.body, "Losses", {FILL, 560}, ItemRewardMogwick::SIZE);
+  const ScrollParts list = AddScrollGrid(frame.body, "Losses", {FILL, 664}, ItemRewardMogwick::SIZE);
   for (int i = 0; i < MOST_SLOTS; ++i) {
     const auto view = Template(MakeItemRewardMogwick).Instantiate(list.content)->Get<ItemRewardMogwick>();
     view->UpdateState(true);

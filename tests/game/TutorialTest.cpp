@@ -1,0 +1,106 @@
+#include "GameTest.h"
+#include "game/gameplay/player/PlayerController.h"
+#include "game/gameplay/session/GameController.h"
+#include "game/gameplay/tutorial/TutorialHighlight.h"
+#include "game/gameplay/tutorial/TutorialManager.h"
+#include "game/gameplay/tutorial/TutorialPopup.h"
+
+namespace Kettlemoor {
+namespace {
+
+class TutorialTest : public GameTest {
+ protected:
+  void SetUp() override { StartGame(); }
+
+  static Ref<TutorialManager> Tutorial() { return TutorialManager::I(); }
+  static bool CanMove() { return GameController::I()->GetLocalPlayer()->UseVirtualJoystick(); }
+  static bool IsHighlightShown() { return FindObject("HighlightFrame") || FindObject("HighlightArrow"); }
+
+  void ReachTheStickStep() {
+    Tutorial()->StartMovementTutorial();
+    tester.Tap("Got It!");
+    tester.WaitForText("Use the joystick");
+  }
+};
+
+TEST_F(TutorialTest, StaysDormantUntilItIsReset) {
+  Tutorial()->StartTutorial();
+  Tutorial()->StartWelcomeTutorial();
+  EXPECT_FALSE(Tutorial()->IsTutorialActive());
+  EXPECT_EQ(Logged("Tutorial step Welcome not found!"), 1);
+
+  Tutorial()->ResetTutorial();
+  Tutorial()->StartTutorial();
+  tester.WaitForText("Movement Tutorial");
+  EXPECT_FALSE(CanMove());
+}
+
+TEST_F(TutorialTest, TheStickWorksInItsStepAndLosesTheHighlightAfterwards) {
+  Tutorial()->ResetTutorial();
+  ReachTheStickStep();
+  EXPECT_TRUE(IsHighlightShown());
+
+  const Ref<PlayerController> player = GameController::I()->GetLocalPlayer();
+  const Vec2 start = player->Position();
+  tester.Steer({0, -1}, 0.3);
+  EXPECT_GT(Distance(player->Position(), start), 0.3f);
+  EXPECT_EQ(Tutorial()->GetCurrentStepIndex(), 2);
+  EXPECT_FALSE(IsHighlightShown());
+
+  tester.WaitForText("Great! Now you know how to move.");
+  tester.Tap("Got It!");
+  RunFor(0.5);
+  EXPECT_FALSE(Tutorial()->IsTutorialActive());
+  EXPECT_FALSE(Tutorial()->IsTutorialCompleted());
+  EXPECT_FALSE(FindInScene<TutorialHighlight>(true));
+  EXPECT_TRUE(CanMove());
+}
+
+TEST_F(TutorialTest, ASecondPressOfNextSkipsNoStep) {
+  Tutorial()->StartMovementTutorial();
+  RunFor(0.5);
+  FindInScene<TutorialPopup>()->OnNextButtonClick();
+  FindInScene<TutorialPopup>()->OnNextButtonClick();
+  RunFor(1);
+  EXPECT_EQ(Tutorial()->GetCurrentStepIndex(), 1);
+}
+
+TEST_F(TutorialTest, ASkipDuringAStepsDelayShowsNothingLater) {
+  ReachTheStickStep();
+  RunFor(3.1);
+  ASSERT_EQ(Tutorial()->GetCurrentStepIndex(), 2);  // The stick's step has ended by itself.
+  Tutorial()->SkipTutorial();
+  RunFor(3);
+  EXPECT_FALSE(FindInScene<TutorialPopup>());
+  EXPECT_TRUE(CanMove());
+}
+
+TEST_F(TutorialTest, OnlyTheLastTutorialStoresTheFlag) {
+  Tutorial()->ResetTutorial();
+  ReachTheStickStep();
+  tester.Tap("Skip");
+  RunFor(0.5);
+  EXPECT_FALSE(IsHighlightShown());
+  for (const auto step :
+       {TutorialStep::OpenShop, TutorialStep::SelectItem, TutorialStep::BuyItem, TutorialStep::SellItem}) {
+    ASSERT_TRUE(Tutorial()->CanStartTutorial(step));
+    Tutorial()->StartTutorial(step);
+    tester.Tap("Next");
+    RunFor(0.5);
+  }
+  Restart();
+  StartGame();
+  EXPECT_FALSE(Tutorial()->IsTutorialCompleted());
+
+  Tutorial()->StartTutorial(TutorialStep::Complete);
+  tester.WaitForText("Great job!");
+  EXPECT_FALSE(tester.CanTap("Skip"));
+  tester.Tap("Finish");
+  RunFor(0.5);
+  Restart();
+  StartGame();
+  EXPECT_TRUE(Tutorial()->IsTutorialCompleted());
+}
+
+}  // namespace
+}  // namespace Kettlemoor
