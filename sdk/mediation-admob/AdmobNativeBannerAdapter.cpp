@@ -101,7 +101,7 @@ void AdmobNativeBannerAdapter::ShowInternal(bool expand, AdPositionSDK position)
   if (MoveTo(position)) banner->UpdatePosition(GetPosition());
 
   if (expand) banner->SetCloseButtonEnabled(IsCollapseButtonShow);
-  if (!banner->IsShow()) {
+  if (std::exchange(wasHidden_, false) || !banner->IsShow()) {
     if (expand) OnCallbackShowing();
     banner->Show(expand);
   } else if (!expand || !banner->IsExpanded()) {
@@ -152,6 +152,7 @@ void AdmobNativeBannerAdapter::Collapse() {
 void AdmobNativeBannerAdapter::Hide() {
   if (SkipHide() || !_nativeBanner) return;
   _nativeBanner->Hide();
+  wasHidden_ = true;
   OnCallbackClosed();
 }
 

@@ -35,6 +35,7 @@ class AdmobNativeBannerAdapter : public NativeBannerAdapterBase {
   std::unique_ptr<Object> heldListener_;  // Owns the listeners on that banner; empty until a load has succeeded.
   NativeBanner::Options _nativeBannerOptions;
   RoutineHandle _autoCollapseCancellation;
+  bool wasHidden_ = false;  // Off the device, a hidden banner still says that it shows.
 };
 
 }  // namespace Kivra::Mediation
