@@ -232,9 +232,28 @@ TEST_F(CharacterTest, TheDetectorReportsTheNearestThingAndInteractUsesIt) {
   Step(3);
   detector->ForceRemoveInteractable(far);
   EXPECT_THAT(reported, ElementsAre("near", "far", "none"));
+  player->interactableLayer = detector->interactableLayerMask;
   tester.Press(Key::E);
   EXPECT_EQ(far->pulls, 1) << "found by the search that stands in for the detector";
   detector->OnCurrentInteractableChanged.Remove(listener);
+}
+
+TEST_F(CharacterTest, TheKeyActsJustWhereTheButtonIsOfferedAndNotThroughAWall) {
+  const Ref<PlayerBase> besideThePlaza = Session()->GetPlayerBase(5);
+  const Vec2 slot = Put(besideThePlaza, 1, 1)->Position();
+  const auto steals = [&] {
+    const bool offered = tester.CanTap("InteractButton");
+    tester.Press(Key::E);
+    EXPECT_EQ(player->isCarrying, offered);
+    return player->isCarrying;
+  };
+  Teleport(player, slot + Vec2{3, 0});
+  tester.Hold(Key::A, 0.5);
+  EXPECT_FALSE(steals()) << "pressed against the outside of the wall";
+  Teleport(player, slot - Vec2{2.1f, 0});
+  EXPECT_FALSE(steals());
+  Teleport(player, slot - Vec2{1.85f, 0});
+  EXPECT_TRUE(steals());
 }
 
 TEST_F(CharacterTest, ThePetRunsAfterThePlayerAndSettlesBesideIt) {

@@ -20,6 +20,8 @@ constexpr const char* DEFAULT_SKIN = "rookie";
 constexpr float CHARACTER_SCALE = 0.5f;
 constexpr float BODY_MASS = 0.7f;     // Light enough for a laser door to stop a boosted run.
 constexpr float PLAYER_SPEED = 5.5f;  // A little above the opponents', so that a chase can be won.
+// In world units, to the rim of a thing: enough to buy from the carpet's edge, too little to steal through a wall.
+constexpr float PLAYER_REACH = 1.5f;
 constexpr Color PLAYER_NAME_COLOR = Color::Rgb(0xffe45c);
 
 // In the character's own units.
@@ -84,6 +86,10 @@ Ref<SceneObject> MakePlayer() {
   MakeCharacterParts(*player);
   MakeBoosterParts(root);
   player->baseSpeed = PLAYER_SPEED;
+  // The detector, whose circle shrinks with the character, is the only way to interact: the key then acts exactly
+  // where the HUD offers its button.
+  player->interactionRange = PLAYER_REACH / CHARACTER_SCALE;
+  player->interactableLayer = {};
   player->txtName->SetColor(PLAYER_NAME_COLOR);
   return root;
 }
