@@ -19,6 +19,17 @@ auto FindBooster(Boosters& boosters, BoosterType type) {
 
 BOOST_DESCRIBE_STRUCT(BoosterAmount, (), (boosterItem, amount))
 
+GameData::Transaction::Transaction() : record_(Instance()) { ++record_->openTransactions_; }
+
+GameData::Transaction::~Transaction() {
+  if (--record_->openTransactions_ == 0 && record_->saveHeldBack_) record_->Save();
+}
+
+void GameData::Save() {
+  saveHeldBack_ = openTransactions_ > 0;
+  if (!saveHeldBack_) Data::Save();
+}
+
 std::string GameData::PlayerName() const { return playerName.empty() ? Names::GetRandomName() : playerName; }
 
 void GameData::SetCurrency(const std::string& currencyType, int amount) {

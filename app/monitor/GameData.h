@@ -22,6 +22,21 @@ struct BoosterAmount {
 // save. Sums stop at the top of the int range.
 class GameData : public Kivra::Data::Data<GameData> {
  public:
+  // Holds the saves back while it lives and writes once at its end, so that a crash keeps all of a trade or none of it.
+  // They nest. Never keep one across frames.
+  class Transaction {
+   public:
+    Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+   private:
+    std::shared_ptr<GameData> record_;
+  };
+
+  void Save() override;
+
   // The player.
   bool FirstOpen() const { return firstOpen; }
   void SetFirstOpen(bool value) { Store(firstOpen, value); }
@@ -196,6 +211,9 @@ class GameData : public Kivra::Data::Data<GameData> {
   Dict<int, int> skinAdsWatched;
   Dict<int, int> ownedMogwickIds;
   Dict<int, int> mogwickMoneyGenerated;
+
+  int openTransactions_ = 0;
+  bool saveHeldBack_ = false;
 };
 
 }  // namespace Vantorel

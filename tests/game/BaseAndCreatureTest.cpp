@@ -1,4 +1,5 @@
 #include <climits>
+#include <cstdio>
 
 #include "WorldTest.h"
 #include "engine/render/WorldLabel.h"
@@ -88,9 +89,36 @@ TEST_F(BaseTest, ClosedDoorHoldsEvenABoostedIntruder) {
   }
 }
 
-TEST_F(BaseTest, UnlockPointOpensABaseAfterTheAd) {
+TEST_F(BaseTest, ZoneDrawsBackOnlyAnIntruderWhoWasInsideWhenItLocked) {
+  const Vec2 caught = PlaceOf(RivalBase(), "Zone");
+  const Vec2 away = caught + Vec2{0, 3};
+  Teleport(Me(), away);
+  RunFor(1);
+  EXPECT_LT(Distance(Me()->Position(), away), 0.01f);
+
+  RivalBase()->UnlockBase();
+  Teleport(Me(), caught);
+  tester.Steer({0, 1}, 0.5);
+  const float freeWalk = Distance(Me()->Position(), caught);
+  RunFor(1);
+  Teleport(Me(), caught);
+  RivalBase()->LockBase();
+  tester.Steer({0, 1}, 0.5);
+  EXPECT_NEAR(Distance(Me()->Position(), caught), freeWalk * 0.9f, freeWalk * 0.1f) << "A drag, not a wall";
+  RunFor(10);
+  EXPECT_LT(Distance(Me()->Position(), caught), 0.05f);
+}
+
+TEST_F(BaseTest, UnlockPointOpensABaseOnlyAfterAWholeAd) {
   RunFor(5);
   Teleport(Me(), PlaceOf(RivalBase(), "UnlockPoint"));
+  tester.Tap("InteractButton");
+  tester.WaitForText("Reward in");
+  tester.Tap("AdClose");
+  tester.WaitForText("Reward failed");
+  EXPECT_TRUE(RivalBase()->isLocked);
+
+  RunFor(5);
   tester.Tap("InteractButton");
   tester.WaitForText("Reward earned!");
   EXPECT_TRUE(RivalBase()->isLocked);
@@ -145,6 +173,18 @@ TEST_F(CreatureTest, BuyingNeedsMoneyAndRoom) {
   ASSERT_TRUE(RunUntil([&] { return !creature->isMovingToBase; }, 30));
   EXPECT_FALSE(sold);
   EXPECT_EQ(GameData::I()->OwnedMogwickIds()[4], 1);
+}
+
+TEST_F(CreatureTest, WhatWasJustSoldOrPooledCannotBeBought) {
+  const auto sold = Put(RivalBase(), 0, 1);
+  sold->Interact(Rival());
+  sold->Interact(Me());
+
+  const auto pooled = ReleaseOnCarpet(1);
+  ASSERT_TRUE(RunUntil([&] { return !pooled->GetObject()->IsActiveSelf(); }, 33));
+  pooled->Interact(Me());
+  EXPECT_EQ(Wallet()->money, 1000);
+  EXPECT_EQ(Home()->AvailableSlots(), Home()->maxSlots);
 }
 
 TEST_F(CreatureTest, StealPausesTheSlotUntilItIsDroppedOrBroughtHome) {
@@ -225,6 +265,24 @@ TEST_F(CreatureTest, CarpetPoolsWhatNobodyBuysAndForcesRareOnes) {
   EXPECT_TRUE(onCarpet(MogwickRarity::Mythic));
   EXPECT_LT(spawner->_legendaryTimer + spawner->_mythicTimer, 8);
   EXPECT_NE(spawner->GetTimerInfo().find("(Gold: 0, Diamond: 0)"), std::string::npos) << "None at level 1";
+}
+
+TEST_F(CreatureTest, VariantsGrowCommonerWithTheBaseLevel) {
+  const auto spawner = Session()->mogwickSpawner;
+  spawner->spawnInterval = 0.001f;  // One in each frame, and at once gone again.
+  spawner->moveSpeed = 1000;
+  RunFor(3.1);
+  for (const auto& [level, gold, diamond] : {std::tuple{1, 0.0, 0.0}, {2, 0.3, 0.05}, {5, 0.3, 0.2}, {7, 0.35, 0.3}}) {
+    GameData::I()->SetCurrentBaseLevel(level);
+    spawner->ResetSpawnCounters();
+    Step(800);
+    const std::string info = spawner->GetTimerInfo();
+    double total = 0, golds = 0, diamonds = 0;
+    std::sscanf(info.c_str() + info.find("Counter"), "Counter: %lf (Gold: %lf, Diamond: %lf", &total, &golds,
+                &diamonds);
+    EXPECT_NEAR(golds / total, gold, gold / 5) << info;
+    EXPECT_NEAR(diamonds / total, diamond, level == 1 ? 0 : 0.04) << info;
+  }
 }
 
 }  // namespace

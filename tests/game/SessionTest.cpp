@@ -3,14 +3,18 @@
 
 #include "WorldTest.h"
 #include "engine/navigation/NavSurface.h"
+#include "engine/platform/Storage.h"
 #include "engine/render/WorldLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/gameplay/base/GreenStand.h"
+#include "game/gameplay/pet/PetController.h"
 #include "game/gameplay/tutorial/TutorialIntegration.h"
 #include "game/gameplay/utils/ComponentCache.h"
 #include "game/gameplay/utils/InitializationHelper.h"
 #include "game/ui/hud/UIManager.h"
+#include "sdk/data/DataMonitorInfo.h"
+#include "sdk/mediation/controls/BannerControl.h"
 
 namespace Kettlemoor {
 namespace {
@@ -64,12 +68,93 @@ TEST_F(SessionTest, QuittingKeepsCreaturesAndTheirUncollectedMoney) {
   EXPECT_GT(RivalBase()->CurrentSlots(), 0);
 }
 
-TEST_F(SessionTest, LosingTheFocusSavesTheBase) {
+// A minimised game runs one more frame, and may then be killed.
+TEST_F(SessionTest, LosingTheFocusOrPausingSavesTheBaseWithinAFrame) {
   Put(Home(), 0, 1);
   Home()->slots[0]->SetTotalMoneyGenerated(120);
   runtime->SetFocused(false);
-  Step(2);
-  EXPECT_EQ(GameData::I()->GetSlotMoneyGenerated(0), 120);
+  Step();
+  EXPECT_EQ(GameData::LoadData()->GetSlotMoneyGenerated(0), 120);
+
+  Home()->slots[0]->SetTotalMoneyGenerated(340);
+  runtime->SetPaused(true);
+  Step();
+  EXPECT_EQ(GameData::LoadData()->GetSlotMoneyGenerated(0), 340);
+}
+
+TEST_F(SessionTest, QuittingInTheMiddleOfStealsUndoesThem) {
+  Put(Home(), 2, 5)->Interact(Rival());
+  Put(RivalBase(), 0, 10)->Interact(Me());
+  Home()->slots[2]->SetTotalMoneyGenerated(50);
+  RunFor(1.5);
+  ASSERT_TRUE(Me()->CarriedMogwick()->isBeingCarried && Rival()->CarriedMogwick()->isBeingCarried);
+
+  Relaunch();
+  EXPECT_EQ(GameData::I()->OwnedMogwickIds(), (Dict<int, int>{{2, 5}}));
+  EXPECT_EQ(GameData::I()->GetSlotMoneyGenerated(2), 50);
+}
+
+// With two writes, a crash between them would lose money or pay it twice.
+TEST_F(SessionTest, EachTradeReachesTheDiskInOneWrite) {
+  const auto slot = Home()->slots[0];
+  Put(Home(), 0, 5);
+  Put(Home(), 1, 6);
+  Session()->SavePlayerData();
+  FileDataHandler::Instance()->Setup(MAIN_PROFILE, Storage::DataDirectory(), true, DataSaveType::KeyValueStore);
+  const auto writes = [] {
+    const auto stats = std::exchange(DataMonitorInfo::I()->StatsMap, {});
+    return stats.contains(GameData::I()->Key()) ? stats.at(GameData::I()->Key()).SaveCount : 0;
+  };
+
+  slot->SetTotalMoneyGenerated(70);
+  slot->greenStand->CollectMoney(Me());
+  EXPECT_EQ(writes(), 1);
+  EXPECT_EQ(GameData::LoadData()->GetCurrency("Money"), 1070);
+
+  slot->currentMogwick->Interact(Me());
+  EXPECT_EQ(writes(), 1);
+  EXPECT_EQ(GameData::LoadData()->OwnedMogwickIds(), (Dict<int, int>{{1, 6}}));
+
+  Session()->RestartGame();
+  EXPECT_EQ(writes(), 2) << "The player's name, and the whole restored base";
+}
+
+TEST_F(SessionTest, ThereIsOnePetOnceOneIsEquipped) {
+  const auto petIds = [] {
+    std::vector<int> ids;
+    for (const auto& pet : FindAllInScene<PetController>()) ids.push_back(pet->IDPet);
+    return ids;
+  };
+  Session()->ChangePet(-1);
+  EXPECT_THAT(petIds(), testing::IsEmpty());
+  for (const int id : {1, 2}) {
+    GameData::I()->SetCurrentEquippedPet(id);
+    Session()->ChangePet(id);
+    EXPECT_EQ(petIds(), std::vector{id});
+  }
+
+  ChangeRoom((Session()->localPlayerId + 1) % 4);
+  ASSERT_EQ(petIds(), std::vector{2});
+  EXPECT_EQ(FindInScene<PetController>()->CharacterFollow, Me()->GetObject());
+  EXPECT_LT(Distance(FindInScene<PetController>()->Position(), Me()->Position() - Vec2{1, 0}), 0.6f);
+}
+
+TEST_F(SessionTest, ExpandedBannerCollapsesOnceTimedFromTheLastRequest) {
+  const auto shows = [](const char* form) { return static_cast<bool>(FindObject(form)); };
+  ASSERT_TRUE(RunUntil([&] { return shows("Collapsed"); }));
+  const auto hides = std::make_shared<int>(0);
+  Mediation::BannerControl::I()->OnBannerHide.Add([hides] { ++*hides; });
+  Session()->ShowBanner(true);
+  RunFor(3);
+  Session()->ShowBanner(true);
+  RunFor(4.8);
+  EXPECT_TRUE(shows("Expanded"));
+  RunFor(0.4);
+  EXPECT_FALSE(shows("Expanded") || shows("Collapsed"));
+  RunFor(0.6);
+  EXPECT_TRUE(shows("Collapsed"));
+  RunFor(10);
+  EXPECT_EQ(*hides, 1);
 }
 
 TEST_F(SessionTest, SavedEntriesThatCannotBePlacedLeaveNothingBehind) {
@@ -127,7 +212,7 @@ TEST_F(SessionTest, RoomChangeLeavesNoTraceOfTheLastOwners) {
 TEST_F(SessionTest, TheNextRoomsOwnerCannotWriteThePlayersSave) {
   Put(Home(), 0, 5);
   const auto next = Session()->GetPlayerBase((Session()->localPlayerId + 1) % 4);
-  GameData::I()->SetLocalPlayerId(next->ownerId);  // The room changes only after an ad.
+  GameData::I()->SetLocalPlayerId(next->ownerId);
   next->ResetBase();
   Put(next, 1, 2);
   EXPECT_EQ(GameData::I()->OwnedMogwickIds(), (Dict<int, int>{{0, 5}}));

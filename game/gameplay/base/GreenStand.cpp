@@ -1,6 +1,7 @@
 #include "game/gameplay/base/GreenStand.h"
 
 #include "app/audio/AudioController.h"
+#include "app/monitor/GameData.h"
 #include "engine/platform/Log.h"
 #include "game/gameplay/base/PlayerBase.h"
 #include "game/gameplay/base/Slot.h"
@@ -43,6 +44,7 @@ void GreenStand::CollectMoney(Ref<BasePlayerController> character) {
   }
   if (!HasMoneyToCollect()) return;
 
+  const GameData::Transaction transaction;
   const int amount = ownerSlot->CollectMoney();
   character->AddMoney(amount);
   ownerSlot->WriteSavedEntries();  // Or a crash would pay the same money again.

@@ -100,11 +100,12 @@ void Slot::ForgetMogwick() {
   moneyGenerationTime = 0;
 }
 
-// This asks the session and not the record: a room change saves the player's next base while an opponent still has it.
+// This asks the session and not the record, which names the player's next base before a room change has emptied it.
 bool Slot::IsSaved() const { return parentBase && GameController::Instance()->IsLocalPlayer(parentBase->ownerId); }
 
 void Slot::WriteSavedEntries() const {
   if (!IsSaved()) return;
+  const GameData::Transaction transaction;
   GameData::I()->SetOwnedMogwickId(id, HoldsMogwick() ? currentMogwick->data.id : -1);
   GameData::I()->SetSlotMoneyGenerated(id, HoldsMogwick() ? totalMoneyGenerated : -1);
 }

@@ -35,8 +35,11 @@ void TriggerBasedDoorController::OnTriggerExit(Ref<Collider> other) {
 }
 
 void TriggerBasedDoorController::OnUpdate() {
+  // A room change destroys the characters where they stand.
+  std::erase_if(playersInZone, [](const auto& character) { return !character; });
+  std::erase_if(lastValidPositions, [](const auto& entry) { return !entry.first; });
+
   for (const Ref<BasePlayerController>& character : playersInZone) {
-    if (!character) continue;
     if (IsBlocked(character)) {
       PullBack(character);
     } else {

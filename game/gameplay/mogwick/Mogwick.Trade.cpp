@@ -24,6 +24,8 @@ Ref<PlayerBase> BaseWithRoom(const BasePlayerController& character) {
 
 bool Mogwick::CanInteract(Ref<BasePlayerController> character) {
   if (isBeingCarried || isMovingToBase) return false;
+  // One that was just sold or pooled has no owner either, and characters still see it for a frame.
+  if (Self().IsDoomed() || !Self().IsActiveInHierarchy()) return false;
   if (!ownerBase) return true;
   if (ownerBase->IsOwnedBy(character)) {
     Log::Info("💰 CanInteract true: Same owner (can sell)");
@@ -71,6 +73,7 @@ void Mogwick::UnlockMogwickInCollection(int id) {
 }
 
 void Mogwick::CompleteSale(Ref<BasePlayerController> character) {
+  const GameData::Transaction transaction;
   character->AddMoney(data.sellPrice);
   if (const Ref<PlayerBase> base = ownerBase) base->RemoveMogwick(AsEntity());
   Destroy(GetObject());

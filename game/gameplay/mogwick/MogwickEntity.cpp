@@ -31,7 +31,7 @@ void MogwickEntity::OnEnable() {
 
 void MogwickEntity::OnStart() {
   Mogwick::OnStart();
-  if (currentState != MogwickEntityState::Reward) {
+  if (currentState != MogwickEntityState::Reward && !isBeingCarried) {
     SetState(isSpawnedDirectlyInBase ? MogwickEntityState::InBase : MogwickEntityState::MovingOnCarpet);
   }
   Self().SetName("MogwickEntity_" + data.mogwickName);
@@ -52,6 +52,7 @@ void MogwickEntity::ResetEntity() {
   targetSlot = originalSlot = nullptr;
   isBeingCarried = isMovingToBase = false;
   SetSkin(GameConstants::Skins::NORMAL);
+  FlipX(false);
   ShowOutline(false);
   StopAllRoutines();
   PlayIdleAnimation();

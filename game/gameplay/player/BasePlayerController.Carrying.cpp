@@ -1,11 +1,9 @@
 #include "game/gameplay/player/BasePlayerController.h"
-#include "app/monitor/GameData.h"
 #include "engine/physics/Physics.h"
 #include "game/gameplay/base/PlayerBase.h"
 #include "game/gameplay/base/Slot.h"
 #include "game/gameplay/mogwick/MogwickEntity.h"
 #include "game/gameplay/player/InteractionDetector.h"
-#include "game/gameplay/session/GameController.h"
 
 namespace Kettlemoor::GamePlay {
 namespace {
@@ -18,10 +16,7 @@ void PutBack(MogwickEntity& creature, Ref<Slot> slot, Ref<PlayerBase> owner) {
   creature.SetOwner(owner);
   creature.FlipX(slot->Position().x > owner->Position().x);
   slot->ResumeMoneyGeneration();
-  if (GameController::I()->IsLocalPlayer(owner->ownerId)) {
-    GameData::I()->SetOwnedMogwickId(slot->id, creature.data.id);
-    GameData::I()->SetSlotMoneyGenerated(slot->id, slot->totalMoneyGenerated);
-  }
+  slot->WriteSavedEntries();
   creature.SetState(MogwickEntityState::InBase);
   if (creature.navMeshAgent) creature.navMeshAgent->SetEnabled(false);
   creature.ResetCarryingFlags();

@@ -90,6 +90,7 @@ void Stock(PlayerBase& base, int level) {
 void GameController::SavePlayerData() {
   const Ref<PlayerBase> base = GetLocalPlayerBase();
   if (!base) return Log::Warning("LocalPlayerBase is null, cannot save player data");
+  const GameData::Transaction transaction;
   ClearEmptySlotData(*base);
   const auto occupied = OccupiedSlots(*base);
   Log::Info("<color=green>Saving {} occupied slots...</color>", occupied.size());
@@ -105,6 +106,7 @@ void GameController::LoadPlayerBaseData() {
   const Ref<PlayerBase> base = GetLocalPlayerBase();
   if (!base) return Log::Warning("PlayerBase is null, cannot load player base data.");
 
+  const GameData::Transaction transaction;  // Until the closing save the record lacks the slots' money.
   PrepareSlotsForLoad(*base);
   for (const auto& [slotId, mogwickId] : saved) RestoreSlot(*base, slotId, mogwickId);
   GenerateAIMogwicks();

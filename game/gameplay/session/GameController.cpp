@@ -108,6 +108,7 @@ void GameController::OnStart() {
 
 void GameController::GrantFirstRunDefaults() {
   Log::Info("<color=magenta>🎮 First time opening game - initializing defaults</color>");
+  const GameData::Transaction transaction;
   const auto data = GameData::I();
   data->SetFirstOpen(true);
   data->UnlockedSkins().push_back(data->EquippedSkinID());

@@ -155,6 +155,7 @@ void BaseUpgradePopup::OnUpgradeProButtonClicked() {
 void BaseUpgradePopup::OnProAdFinished(bool rewarded, const BaseDatas::BaseData& next) {
   SetControlsOn(true);
   if (!rewarded) return Refuse("Reward failed");
+  const GameData::Transaction transaction;
   if (!CurrencyManager::I()->SpendCurrency(CurrencyType::Money, next.moneyRequirements)) {
     return Refuse(NOT_ENOUGH_MONEY);
   }

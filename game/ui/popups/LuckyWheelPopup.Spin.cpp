@@ -25,7 +25,7 @@ namespace {
 constexpr float JITTER = 0.02f;  // Of a slot's angle.
 constexpr Vec2 PRIZE_OFFSET{0, 10};
 constexpr Vec2 PRIZE_RISE{0, 3};
-constexpr float PRIZE_SCALE = 0.55f;
+constexpr float PRIZE_SCALE = 1;  // A creature's usual size, since it keeps this one in the base and the pool.
 
 void UnlockSkinCharacter(int skinId) {
   if (GameData::I()->IsSkinUnlocked(skinId)) return Log::Info("Skin ID {} already unlocked", skinId);

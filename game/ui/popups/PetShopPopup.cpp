@@ -157,6 +157,7 @@ bool PetShopPopup::TryBuyPet(int petId, CurrencyUnlockItem currency) {
     Log::Warning("Pet {} is already unlocked", petId);
     return false;
   }
+  const GameData::Transaction transaction;
   if (currency == CurrencyUnlockItem::Ads) {
     Log::Info("Showing ads for pet {} with value: {}", petId, pet->value);
   } else if (!PayFor(*pet)) {

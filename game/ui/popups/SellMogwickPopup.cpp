@@ -43,6 +43,7 @@ void RemoveMogwickFromGameData(const Ref<MogwickEntity>& creature) {
 void Sell(const Ref<MogwickEntity>& creature, const Ref<BasePlayerController>& seller, bool withAd) {
   const int price = withAd ? AdPrice(creature->Data()) : creature->Data().sellPrice;
   const std::string message = fmt::format("Sold {} for ${}", creature->Data().mogwickName, price);
+  const GameData::Transaction transaction;
   seller->AddMoney(price);
   RemoveMogwickFromGameData(creature);
   creature->OwnerBase()->RemoveMogwick(creature);

@@ -101,6 +101,7 @@ void ShopSkinPopup::OnAdsButtonPressed() {
 void ShopSkinPopup::BuyRateSkinWithAd(int skinIndex) {
   if (CurrencyManager::I()->GetMoney() < rateAdsPrice) return ShowNotEnoughMoney();
   const auto buy = [this, skinIndex] {
+    const GameData::Transaction transaction;
     if (!CurrencyManager::I()->SpendCurrency(CurrencyType::Money, rateAdsPrice)) return ShowNotEnoughMoney();
     Grant(skinIndex);
     ShowAdRewarded();

@@ -77,6 +77,7 @@ void WarningUpgradeBasePopup::PerformBaseUpgrade() {
   const auto next = GameConfig::I()->baseDatas.GetBaseData(_nextLevel);
   if (!next) return Log::Error("No reward data found for level {}!", _nextLevel);
 
+  const GameData::Transaction transaction;
   _currentPlayerBase->ResetBase();
   CurrencyManager::I()->SetCurrency(CurrencyType::Money, 0);
   GrantBaseLevel(*_currentPlayerBase, *next);
