@@ -167,7 +167,8 @@ Ref<PlayerBase> MakeBase(Ref<SceneObject> parent, const MapData& map, int index)
   const MapData::BaseSite& site = map.bases[index];
   const auto root = SceneObject::Create(fmt::format("Base{}", index), parent, site.at);
   root->SetLayer(Layers::Named(IInteractable::LAYER));
-  root->Add<CircleCollider>(INTERACTION_RADIUS, Collider::Kind::Trigger);
+  // Not at the origin, where opponents keep interacting on their rounds: their bases would hardly ever be open.
+  root->Add<CircleCollider>(INTERACTION_RADIUS, Collider::Kind::Trigger, site.Local(map.base.lockSwitch.at));
   const auto base = root->Add<PlayerBase>();
   base->ownerId = index;
   base->isLocked = false;

@@ -9,6 +9,10 @@ namespace {
 
 // An opponent halts as soon as its goal is in range, so the range must be short enough to put it on a collect pad.
 constexpr float INTERACTION_RANGE = 0.75f;
+// In swings. The pause outlasts the stun of a hit, so that a victim can get up and run before the next one.
+constexpr float ATTACK_COOLDOWN = 7;
+// Each refresh turns it back to its target, which keeps its strolls at home off the lock switch most of the time.
+constexpr float PATH_REFRESH_SECONDS = 0.7f;
 
 }  // namespace
 
@@ -18,6 +22,8 @@ Ref<SceneObject> MakeOpponent() {
   MakeCharacterParts(*opponent);
   root->Add<NavAgent>();
   opponent->interactionRange = INTERACTION_RANGE;
+  opponent->attackCooldownParam = ATTACK_COOLDOWN;
+  opponent->pathRecalculateInterval = PATH_REFRESH_SECONDS;
   return root;
 }
 
