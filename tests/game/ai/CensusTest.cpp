@@ -30,7 +30,8 @@ class Tally : public Object {
     });
     opponent->OnPlayerAttacked.Add(this, [this](Ref<BasePlayerController>) { ++hits; });
     base->OnLockStateChanged.Add(this, [this](bool locked) { locks += locked; });
-    for (const Ref<Slot>& slot : base->slots) slot->greenStand->OnMoneyCollected.Add(this, [this](int) { ++collections; });
+    for (const Ref<Slot>& slot : base->slots)
+      slot->greenStand->OnMoneyCollected.Add(this, [this](int) { ++collections; });
   }
 
   void Observe() {
