@@ -2,6 +2,7 @@
 #include "game/ui/items/ItemRewardLuckyWheel.h"
 #include "game/ui/popups/LuckyWheelPopup.h"
 #include "game/ui/popups/RewardPopup.h"
+#include "game/ui/popups/TriggerOpenPopup.h"
 
 namespace Kettlemoor {
 namespace {
@@ -81,6 +82,34 @@ TEST_F(LuckyWheelTest, ADevelopersSpinGrantsItsPrizeAndSparesTheFreeSpin) {
   EXPECT_EQ(Logged("Match: True"), 1);
   EXPECT_TRUE(GameData::I()->IsMogwickUnlocked(wheel->rewardLuckyWheelItems[1]->value));
   EXPECT_TRUE(GameData::I()->IsSpinAvailable());
+}
+
+TEST_F(LuckyWheelTest, TheDevelopersReportsDescribeTheWheel) {
+  Rig(7, Prize::Cash, 5);
+  wheel->DebugSpinToLastItem();
+  AwaitPrize();
+  wheel->DebugShowAdsSpinStatus();
+  wheel->DebugShowPercentages();
+  wheel->DebugWheelSetup();
+  wheel->DebugAutoCalibrateWheel();
+  wheel->DebugTestCounterClockwise();
+  wheel->DebugTestWeightedRandom();
+  for (const char* line :
+       {"Remaining Spins: 3", "Item 7: Cash (Value: 5) - 1.0%\nTotal: 1.0%", "Angle per item: 45.0°",
+        "Nearest to the needle: Item 7", "Item 2: 60.0°, Needle: 90.0°, Rotation: 30.0°", "Actual 100.0% (1000)"}) {
+    EXPECT_EQ(Logged(line), 1) << line;
+  }
+}
+
+TEST_F(LuckyWheelTest, TheStandThrowsCoinsForCashAndConfettiForASkin) {
+  const auto stands = FindAllInScene<TriggerOpenPopup>();
+  const auto stand = *std::ranges::find(stands, PopupType::SpinWheel, &TriggerOpenPopup::popupType);
+  SpinFor(0, Prize::Cash, 1);
+  EXPECT_GT(stand->moneyEffect.at(0)->ParticleCount(), 0);
+  EXPECT_EQ(stand->confettiEffect.at(0)->ParticleCount(), 0);
+  SpinFor(0, Prize::Skin, 1);
+  EXPECT_EQ(stand->moneyEffect.at(0)->ParticleCount(), 0);
+  EXPECT_GT(stand->confettiEffect.at(0)->ParticleCount(), 0);
 }
 
 TEST_F(LuckyWheelTest, TheDrawFollowsTheWeights) {

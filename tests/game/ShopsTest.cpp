@@ -112,6 +112,40 @@ TEST_F(ShopTest, TheLotteryIsPaidOnceAndOnlyWhileASkinIsLeft) {
   EXPECT_EQ(Wallet()->money, 2'000'000);
 }
 
+TEST_F(ShopTest, QuittingDuringTheLotteryKeepsTheSkinThatItHadNotShownYet) {
+  Wallet()->SetMoney(1'000'000);
+  const auto shop = Open<ShopSkinPopup>();
+  const std::vector<int> locked = shop->GetAllLockedSkins();
+  tester.Tap("EpicTab");
+  tester.Tap("RandomSkin");
+  for (const int skin : EPIC_SKINS) shop->OnSkinItemClicked(skin);
+  EXPECT_EQ(shop->GetAllLockedSkins(), locked);
+  EXPECT_EQ(GameData::I()->EquippedSkinID(), ROOKIE);
+
+  Relaunch();
+  EXPECT_EQ(Wallet()->money, 0);
+  EXPECT_EQ(std::ranges::count_if(EPIC_SKINS, [](int skin) { return GameData::I()->IsSkinUnlocked(skin); }), 1);
+}
+
+TEST_F(ShopTest, UnlockingAllSkinsLeavesNothingToBuyAndNoAdCount) {
+  GameData::I()->SetAdsWatchedForSkin(KING, 2);
+  const auto shop = Open<ShopSkinPopup>();
+  shop->UnlockAllSkins();
+  EXPECT_TRUE(shop->GetAllLockedSkins().empty());
+  EXPECT_EQ(GameData::I()->GetAdsWatchedForSkin(KING), 0);
+  EXPECT_FALSE(tester.CanTap("RandomSkin"));
+  EXPECT_EQ(shop->GetSkinDataByTabAndIndex(ShopSkinPopup::EPIC_TAB, 0)->skinName, "pirate");
+  EXPECT_FALSE(shop->GetSkinDataByTabAndIndex(ShopSkinPopup::EPIC_TAB, std::size(EPIC_SKINS)));
+}
+
+TEST_F(ShopTest, AnAdAskedForTooSoonAfterTheLastIsRefusedAloud) {
+  Open<ShopPopup>();
+  tester.Tap("Shield/BuyWithAd");
+  FinishAd();
+  tester.Tap("Shield/BuyWithAd");
+  tester.WaitForText("Reward failed", 1);
+}
+
 TEST_F(ShopTest, ASkinForAnAdNeedsTheMoneyAfterTheAdToo) {
   Wallet()->SetMoney(40'000);
   Open<ShopSkinPopup>();

@@ -56,6 +56,24 @@ TEST_F(TutorialTest, TheStickWorksInItsStepAndLosesTheHighlightAfterwards) {
   EXPECT_TRUE(CanMove());
 }
 
+TEST_F(TutorialTest, AHighlightFindsAPlainObjectByItsPositionAndFadesAway) {
+  const Ref<SceneObject> canvas = Tutorial()->tutorialCanvas->GetObject();
+  const auto highlight = Tutorial()->highlightTemplate.Instantiate(canvas)->Get<TutorialHighlight>();
+  const Ref<SceneObject> frame = highlight->highlightImage->GetObject(), arrow = highlight->arrowImage->GetObject();
+  highlight->arrowDistance = {0, 100};
+  highlight->SetTarget(SceneObject::Create("Spot", nullptr, {200, 300}), {100, 0});
+  Step();
+  EXPECT_LT(Distance(frame->Position(), {200, 300}), 0.1f);
+  EXPECT_LT(Distance(arrow->Position(), {300, 400}), 2);
+  EXPECT_LT(Distance(Normalized(arrow->LocalToWorld().x), Normalized({-1, -1})), 0.01f);
+
+  bool hidden = false;
+  highlight->Hide([&] { hidden = true; });
+  ASSERT_TRUE(RunUntil([&] { return hidden; }));
+  EXPECT_EQ(highlight->arrowImage->Alpha(), 0);
+  EXPECT_EQ(frame->Parent(), canvas);
+}
+
 TEST_F(TutorialTest, ASecondPressOfNextSkipsNoStep) {
   Tutorial()->StartMovementTutorial();
   RunFor(0.5);

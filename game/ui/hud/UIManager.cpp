@@ -2,7 +2,6 @@
 
 #include "app/gameplay/GameEvent.h"
 #include "app/monitor/GameData.h"
-#include "app/toast/ToastManager.h"
 #include "engine/platform/Screen.h"
 #include "game/gameplay/booster/BoosterSystem.h"
 #include "game/gameplay/data/GameConfig.h"
@@ -11,6 +10,7 @@
 #include "game/gameplay/player/PlayerController.h"
 #include "game/gameplay/session/GameController.h"
 #include "game/ui/DeviceName.h"
+#include "game/ui/Feedback.h"
 #include "game/ui/hud/BoosterButton.h"
 #include "game/ui/hud/WaypointIndicator.h"
 #include "game/ui/popups/BaseUpgradePopup.h"
@@ -162,7 +162,7 @@ void UIManager::UnregisterEvents() {
 
 void UIManager::UseBooster(BoosterType type) {
   if (_boosterSystem) _boosterSystem->UseBooster(type);
-  if (!GameData::I()->IsBoosterUnlocked(type)) ToastManager::I()->Show({"Booster is locked"}, ToastItemType::Error);
+  if (!GameData::I()->IsBoosterUnlocked(type)) ShowToast("Booster is locked", ToastItemType::Error);
 }
 
 void UIManager::UpdateVisualAllBooster() {

@@ -53,10 +53,11 @@ void ItemShop::OnBuyButtonPressed() {
 
 void ItemShop::OnBuyWithAdButtonPressed() {
   if (RefuseIfLocked()) return;
-  WatchRewardedAd(TrackingParamCustom::Location::ui_manager, {this, [this] {
-                                                                Log::Error("Buy with ad");
-                                                                Grant();
-                                                              }});
+  const auto buy = [this] {
+    Log::Error("Buy with ad");
+    Grant();
+  };
+  WatchRewardedAd(TrackingParamCustom::Location::ui_manager, {this, buy});
 }
 
 bool ItemShop::RefuseIfLocked() const {

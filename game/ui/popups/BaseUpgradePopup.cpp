@@ -1,17 +1,16 @@
 #include "game/ui/popups/BaseUpgradePopup.h"
 
 #include "app/monitor/GameData.h"
-#include "app/toast/ToastManager.h"
 #include "engine/platform/Log.h"
 #include "game/gameplay/base/PlayerBase.h"
 #include "game/gameplay/data/GameConfig.h"
 #include "game/gameplay/session/CurrencyManager.h"
 #include "game/gameplay/session/GameController.h"
+#include "game/ui/Feedback.h"
 #include "game/ui/items/ItemRewardBase.h"
 #include "game/ui/items/ItemRewardMogwick.h"
 #include "game/ui/popups/Rebirth.h"
 #include "game/ui/popups/WarningUpgradeBasePopup.h"
-#include "sdk/analytics-platform/tracking/TrackingManager.h"
 #include "sdk/mediation/controls/RewardControl.h"
 
 namespace Kettlemoor {
@@ -27,7 +26,7 @@ bool CheckAllMogwickRequirements(const std::vector<int>& ids) {
   return std::ranges::all_of(ids, [](int id) { return GameData::I()->IsMogwickUnlocked(id); });
 }
 
-void Refuse(std::string reason) { ToastManager::I()->Show({std::move(reason)}, ToastItemType::Error); }
+void Refuse(std::string reason) { ShowToast(std::move(reason), ToastItemType::Error); }
 
 template <class View>
 std::vector<Ref<View>> AddViews(Element row, Ref<SceneObject> (*make)(), int count) {
@@ -48,9 +47,11 @@ ButtonParts AddWayUp(Element row, std::string name, const Theme::ButtonStyle& st
 
 void BaseUpgradePopup::OnEnable() {
   ShowPopup();
-  SetCurrentBaseLevel(GameData::I()->CurrentBaseLevel());
+  LoadCurrentBaseLevel();
   ShowPlayBanner();
 }
+
+void BaseUpgradePopup::LoadCurrentBaseLevel() { SetCurrentBaseLevel(GameData::I()->CurrentBaseLevel()); }
 
 void BaseUpgradePopup::OnStart() {
   btnUpgrade->onClick.Add(this, &BaseUpgradePopup::OnUpgradeButtonClicked);
@@ -130,7 +131,11 @@ void BaseUpgradePopup::UpdateUpgradeUI() {
   const float money = Money(), price = next->moneyRequirements;
   txtMoneyRequirements->SetText(CurrencyManager::FormatMoney(money) + "/" + CurrencyManager::FormatMoney(price));
   processRequirements->SetValue(money >= price ? 1 : money / price);
-  const bool affordable = Money() >= next->moneyRequirements && CheckAllMogwickRequirements(next->mogwickRequirements);
+  UpdateUpgradeButton(*next);
+}
+
+void BaseUpgradePopup::UpdateUpgradeButton(const BaseDatas::BaseData& next) {
+  const bool affordable = Money() >= next.moneyRequirements && CheckAllMogwickRequirements(next.mogwickRequirements);
   bottomPanel->SetActive(affordable);
   tapToContinue->SetActive(!affordable);
 }
@@ -142,7 +147,7 @@ void BaseUpgradePopup::OnUpgradeButtonClicked() {
 void BaseUpgradePopup::OnUpgradeProButtonClicked() {
   if (!AreControlsOn()) return;
   const auto next = NextLevel();
-  Analytics::TrackingManager::I()->SetLocation(ToText(TrackingParamCustom::Location::base_upgrade_popup));
+  SetAdLocation(TrackingParamCustom::Location::base_upgrade_popup);
   if (!next) return Refuse("Already at max level!");
   if (Money() < next->moneyRequirements) return Refuse(NOT_ENOUGH_MONEY);
   if (!CheckAllMogwickRequirements(next->mogwickRequirements)) return Refuse("Missing required mogwicks to upgrade!");
@@ -154,14 +159,18 @@ void BaseUpgradePopup::OnUpgradeProButtonClicked() {
 
 void BaseUpgradePopup::OnProAdFinished(bool rewarded, const BaseDatas::BaseData& next) {
   SetControlsOn(true);
-  if (!rewarded) return Refuse("Reward failed");
+  if (!rewarded) return ShowRewardFailed();
   const GameData::Transaction transaction;
   if (!CurrencyManager::I()->SpendCurrency(CurrencyType::Money, next.moneyRequirements)) {
     return Refuse(NOT_ENOUGH_MONEY);
   }
+  PerformProUpgrade(next);
+  CelebrateRebirth();
+}
+
+void BaseUpgradePopup::PerformProUpgrade(const BaseDatas::BaseData& next) {
   GrantBaseLevel(*GameController::I()->GetLocalPlayerBase(), next);
   SetCurrentBaseLevel(next.level);
-  CelebrateRebirth();
 }
 
 Ref<SceneObject> MakeBaseUpgradePopup() {

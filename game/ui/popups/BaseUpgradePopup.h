@@ -36,10 +36,13 @@ class BaseUpgradePopup : public Popup {
 
  private:
   std::optional<BaseDatas::BaseData> NextLevel() const;
+  void LoadCurrentBaseLevel();
   void InitRewardItems();
   void InitMogwickRequirements();
   void UpdateUpgradeUI();
+  void UpdateUpgradeButton(const BaseDatas::BaseData& next);
   void OnProAdFinished(bool rewarded, const BaseDatas::BaseData& next);
+  void PerformProUpgrade(const BaseDatas::BaseData& next);
 
   int _currentBaseLevel = 1;
 };

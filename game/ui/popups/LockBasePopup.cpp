@@ -1,8 +1,8 @@
 #include "game/ui/popups/LockBasePopup.h"
 
-#include "app/toast/ToastManager.h"
 #include "game/ads/NativeImmersFollowDevice.h"
 #include "game/gameplay/base/PlayerBase.h"
+#include "game/ui/Feedback.h"
 #include "sdk/mediation/controls/RewardControl.h"
 
 namespace Kettlemoor {
@@ -48,7 +48,7 @@ void LockBasePopup::OnLockByADButtonPressedAction() {
     if (rewarded) {
       OnLockByADButtonPressed();
     } else {
-      ToastManager::I()->Show({"Reward failed"}, ToastItemType::Error);
+      ShowRewardFailed();
     }
     OnCloseButton();
   };

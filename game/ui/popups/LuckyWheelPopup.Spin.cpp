@@ -155,6 +155,7 @@ void LuckyWheelPopup::OnSpinComplete() {
     return UpdateUI();
   }
   CheckNeedle(prize);
+  const GameData::Transaction transaction;
   if (isFreeSpin_) UseUpFreeSpin();
   UpdateUI();
 

@@ -39,9 +39,19 @@ void ShopSkinPopup::OnRandomSkinPressed() {
 
   Entries locked = GetLockSkinItemsForCurrentTab();
   if (locked.empty()) return Log::Info("No locked skin is left in tab {}", currentTabIndex);
+  const GameData::Transaction transaction;
   if (!wallet->SpendCurrency(CurrencyType::Money, price)) return ShowNotEnoughMoney();
   for (const Ref<ItemSkinPopup>& entry : spawnedSkinItems[currentTabIndex]) entry->ShowFrame(false);
-  RunRoutine(RandomFrameAnimation(std::move(locked)));
+
+  // The prize is saved along with the payment, so that quitting during the show loses nothing.
+  const Ref<ItemSkinPopup> winner = Random::Pick(locked);
+  unrevealedSkins_.insert(winner->id);
+  GameData::I()->UnlockSkin(winner->id);
+  RunRoutine(RandomFrameAnimation(std::move(locked), winner));
+}
+
+bool ShopSkinPopup::ShowsAsOwned(int skinIndex) const {
+  return GameData::I()->IsSkinUnlocked(skinIndex) && !unrevealedSkins_.contains(skinIndex);
 }
 
 ShopSkinPopup::Entries ShopSkinPopup::GetLockSkinItemsForCurrentTab() const {
@@ -50,24 +60,24 @@ ShopSkinPopup::Entries ShopSkinPopup::GetLockSkinItemsForCurrentTab() const {
   return entries;
 }
 
-Routine ShopSkinPopup::RandomFrameAnimation(Entries items) {
+Routine ShopSkinPopup::RandomFrameAnimation(Entries items, Ref<ItemSkinPopup> winner) {
   isRandomAnimationRunning = true;
   Ref<ItemSkinPopup> current;
   for (float elapsed = 0; elapsed < LOTTERY_SECONDS; elapsed += LOTTERY_STEP) {
     if (current) current->ShowFrame(false);
-    current = Random::Pick(items);
+    current = elapsed + LOTTERY_STEP < LOTTERY_SECONDS ? Random::Pick(items) : winner;
     current->ShowFrame(true);
     co_await Seconds{LOTTERY_STEP};
   }
-  current->ShowFrame(false);
-  OnSkinItemClicked(current->id);
+  OnSkinItemClicked(winner->id);
   UnlockSkinSelected();
   ScrollContentToSelectedItem();
   isRandomAnimationRunning = false;
 }
 
 void ShopSkinPopup::UnlockSkinSelected() {
-  const bool isNew = !GameData::I()->IsSkinUnlocked(selectedSkinIndex);
+  const bool isNew = !ShowsAsOwned(selectedSkinIndex);
+  unrevealedSkins_.erase(selectedSkinIndex);
   Grant(selectedSkinIndex);
   if (!isNew) return;
   DispatchEvent(this, GameEvent::ITEM_PURCHASED);
@@ -84,7 +94,7 @@ void ShopSkinPopup::ScrollContentToSelectedItem() {
 
 void ShopSkinPopup::OnAdsButtonPressed() {
   if (!HasSelectedSkin()) return ShowToast("Please select a skin", ToastItemType::Warning);
-  if (isRandomAnimationRunning && currentTabIndex == RATE_TAB) return;  // It may be about to draw this very skin.
+  if (!unrevealedSkins_.empty() && currentTabIndex == RATE_TAB) return;  // The lottery may be about to give this one.
 
   if (GameData::I()->IsSkinUnlocked(selectedSkinIndex)) {
     EquipSkin(selectedSkinIndex);

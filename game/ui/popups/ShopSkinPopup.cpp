@@ -21,6 +21,8 @@ constexpr float OPENING_DELAY = 0.05f;  // Lets the tab group switch to its defa
 constexpr std::string_view DANCES[] = {"dance_2", "dance_3", "dance_4",  "dance_5",
                                        "dance_6", "dance_9", "dance_10", "dance_11"};
 
+bool IsTab(int tab) { return tab >= 0 && tab < ShopSkinPopup::TAB_COUNT; }
+
 std::optional<CharacterDatas::Data> FindSkin(int skinIndex) {
   return GameConfig::I()->characterDatas.GetSkinDataByIndex(skinIndex);
 }
@@ -49,9 +51,9 @@ void ShopSkinPopup::OnEnable() {
   Tweens::DelayedCall(GetObject(), OPENING_DELAY, {this, &ShopSkinPopup::OpenOnEquippedSkin});
 }
 
-// A lottery runs on behind the closed shop, and keeps its flag: a second one could be paid for and draw the same skin.
 void ShopSkinPopup::OnDisable() {
   Popup::OnDisable();
+  isRandomAnimationRunning = false;  // Though a lottery runs on behind the closed shop.
   for (const Ref<Button>& button : {btnRandomSkin, btnAds, btnBack}) button->onClick.Clear();
   for (const Ref<ToggleButton>& tab : btnTabs) tab->onToggleOn.Clear();
 }
@@ -64,34 +66,54 @@ void ShopSkinPopup::InitializeData() {
   if (!itemSkinPopupTemplate) return Log::Error("itemSkinPopupTemplate is null!");
   if (!GameConfig::IsInstanceValid()) return Log::Error("GameConfig or characterDatas is null!");
 
-  const std::vector<CharacterDatas::Data>& skins = GameConfig::I()->characterDatas.characterDatas;
+  CategorizeSkinsData(GameConfig::I()->characterDatas.characterDatas);
+  SpawnAllSkinItems();
+}
+
+void ShopSkinPopup::CategorizeSkinsData(const std::vector<CharacterDatas::Data>& skins) {
+  skinIndices_ = {};
   for (int index = 0; index < std::ssize(skins); ++index) {
-    const int tab = static_cast<int>(skins[index].skinRarity);
-    if (tab < 0 || tab >= TAB_COUNT) continue;
+    if (const int tab = static_cast<int>(skins[index].skinRarity); IsTab(tab)) skinIndices_[tab].push_back(index);
+  }
+  const auto& [rate, epic, legendary] = skinIndices_;
+  Log::Info("Skins - Rate: {}, Epic: {}, Legendary: {}", rate.size(), epic.size(), legendary.size());
+}
+
+void ShopSkinPopup::SpawnAllSkinItems() {
+  for (int tab = 0; tab < TAB_COUNT; ++tab) SpawnSkinItemsForTab(tab);
+}
+
+void ShopSkinPopup::SpawnSkinItemsForTab(int tab) {
+  if (!containerItems[tab]) return Log::Error("Tab {} has no container!", tab);
+  ClearContainer(tab);
+  for (const int index : GetSkinIndicesForTab(tab)) {
     const Ref<SceneObject> entry = itemSkinPopupTemplate.Instantiate(containerItems[tab]);
     spawnedSkinItems[tab].push_back(Named(entry, fmt::format("Skin{}", index))->Get<ItemSkinPopup>());
-    SetupSkinItem(*spawnedSkinItems[tab].back(), skins[index], index);
+    SetupSkinItem(*spawnedSkinItems[tab].back(), *FindSkin(index), index);
   }
-  const auto& [rate, epic, legendary] = spawnedSkinItems;
-  Log::Info("Skins - Rate: {}, Epic: {}, Legendary: {}", rate.size(), epic.size(), legendary.size());
+}
+
+void ShopSkinPopup::ClearContainer(int tab) {
+  for (const Ref<ItemSkinPopup>& entry : std::exchange(spawnedSkinItems[tab], {})) Destroy(entry->GetObject());
+}
+
+void ShopSkinPopup::SetupSkinItemSprites(ItemSkinPopup& entry, SkinRarity rarity) const {
+  const SkinRaritySprites* sprites = GetSpritesForRarity(rarity);
+  if (!sprites || !sprites->normalSprite) return Log::Warning("No sprites configured for rarity: {}", ToText(rarity));
+  entry.SetupSpritesForRarity(rarity, sprites->normalSprite, sprites->selectedSprite, sprites->equippedSprite);
 }
 
 void ShopSkinPopup::SetupSkinItem(ItemSkinPopup& entry, const CharacterDatas::Data& record, int skinIndex) {
   entry.Initialize(skinIndex);
   if (record.icon) entry.icon->SetSprite(record.icon);
-  if (const SkinRaritySprites* sprites = GetSpritesForRarity(record.skinRarity); sprites && sprites->normalSprite) {
-    entry.SetupSpritesForRarity(record.skinRarity, sprites->normalSprite, sprites->selectedSprite,
-                                sprites->equippedSprite);
-  } else {
-    Log::Warning("No sprites configured for rarity: {}", ToText(record.skinRarity));
-  }
+  SetupSkinItemSprites(entry, record.skinRarity);
   entry.button->onClick.Clear();
   entry.button->onClick.Add(this, [this, skinIndex] { OnSkinItemClicked(skinIndex); });
   UpdateSkinItemUI(entry);
 }
 
 void ShopSkinPopup::UpdateSkinItemUI(ItemSkinPopup& entry) const {
-  entry.UpdateItemState(GameData::I()->IsSkinUnlocked(entry.id), GameData::I()->IsCurrentEquippedSkin(entry.id),
+  entry.UpdateItemState(ShowsAsOwned(entry.id), GameData::I()->IsCurrentEquippedSkin(entry.id),
                         hasSelectedSkin && entry.id == selectedSkinIndex);
 }
 
@@ -130,7 +152,7 @@ int ShopSkinPopup::GetTabIndexForItem(int id) const {
 }
 
 void ShopSkinPopup::OnTabSelected(int tab) {
-  if (tab == currentTabIndex || tab < 0 || tab >= TAB_COUNT) return;
+  if (tab == currentTabIndex || !IsTab(tab)) return;
   currentTabIndex = tab;
   ShowTab(tab);
   HasSelectedSkin() ? UpdatePurchaseButtonsVisibility(selectedSkinIndex) : UpdateTabPriceDisplay(tab);
@@ -153,7 +175,7 @@ void ShopSkinPopup::UpdateTabPriceDisplay(int tab) {
 }
 
 void ShopSkinPopup::UpdatePurchaseButtonsVisibility(int skinIndex) {
-  if (GameData::I()->IsSkinUnlocked(skinIndex)) {
+  if (ShowsAsOwned(skinIndex)) {
     btnAds->GetObject()->SetActive(false);
     btnRandomSkin->GetObject()->SetActive(false);
     SetProcessAdsActive(false);
@@ -170,7 +192,11 @@ void ShopSkinPopup::Select(int skinIndex, bool equipIfOwned) {
   selectedSkinIndex = skinIndex;
   hasSelectedSkin = true;
   DispatchEvent(this, GameEvent::SHOP_ITEM_SELECTED);
-  equipIfOwned&& GameData::I()->IsSkinUnlocked(skinIndex) ? EquipSkin(skinIndex) : PreviewSkin(skinIndex);
+  if (equipIfOwned && ShowsAsOwned(skinIndex)) {
+    EquipSkin(skinIndex);
+  } else {
+    PreviewSkin(skinIndex);
+  }
 
   const auto skin = FindSkin(skinIndex);
   SetProcessAdsActive(skin && skin->skinRarity == SkinRarity::Legendary);
@@ -219,15 +245,15 @@ int ShopSkinPopup::GetCoinPriceForCurrentTab() const {
 }
 
 std::optional<CharacterDatas::Data> ShopSkinPopup::GetSkinDataByTabAndIndex(int tab, int index) const {
-  if (tab < 0 || tab >= TAB_COUNT || index < 0 || index >= std::ssize(spawnedSkinItems[tab])) return std::nullopt;
-  return FindSkin(spawnedSkinItems[tab][index]->id);
+  if (!IsTab(tab) || index < 0 || index >= std::ssize(skinIndices_[tab])) return std::nullopt;
+  return FindSkin(skinIndices_[tab][index]);
 }
 
 std::vector<int> ShopSkinPopup::GetAllLockedSkins() const {
   std::vector<int> locked;
-  for (const Entries& entries : spawnedSkinItems) {
-    for (const Ref<ItemSkinPopup>& entry : entries) {
-      if (!GameData::I()->IsSkinUnlocked(entry->id)) locked.push_back(entry->id);
+  for (const std::vector<int>& indices : skinIndices_) {
+    for (const int index : indices) {
+      if (!ShowsAsOwned(index)) locked.push_back(index);
     }
   }
   return locked;

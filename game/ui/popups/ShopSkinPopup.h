@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,12 @@ class ShopSkinPopup : public Popup {
 
   // Entries and tabs.
   void InitializeData();
+  void CategorizeSkinsData(const std::vector<CharacterDatas::Data>& skins);
+  const std::vector<int>& GetSkinIndicesForTab(int tab) const { return skinIndices_[tab]; }
+  void SpawnAllSkinItems();
+  void SpawnSkinItemsForTab(int tab);
+  void ClearContainer(int tab);
+  void SetupSkinItemSprites(ItemSkinPopup& entry, SkinRarity rarity) const;
   void SetupSkinItem(ItemSkinPopup& entry, const CharacterDatas::Data& record, int skinIndex);
   void UpdateSkinItemUI(ItemSkinPopup& entry) const;
   void RefreshAllSkinItemsUI();
@@ -95,7 +102,8 @@ class ShopSkinPopup : public Popup {
 
   // The lottery.
   Entries GetLockSkinItemsForCurrentTab() const;
-  Routine RandomFrameAnimation(Entries items);
+  bool ShowsAsOwned(int skinIndex) const;
+  Routine RandomFrameAnimation(Entries items, Ref<ItemSkinPopup> winner);
   void UnlockSkinSelected();
   void ScrollContentToSelectedItem();
 
@@ -107,11 +115,15 @@ class ShopSkinPopup : public Popup {
 
   void Grant(int skinIndex);  // Unlocks and equips it.
 
-  std::array<Entries, TAB_COUNT> spawnedSkinItems;  // In table order.
+  // By tab, and in table order.
+  std::array<std::vector<int>, TAB_COUNT> skinIndices_;
+  std::array<Entries, TAB_COUNT> spawnedSkinItems;
+
   int currentTabIndex = 0;
   int selectedSkinIndex = -1;
   bool hasSelectedSkin = false;
   bool isRandomAnimationRunning = false;
+  std::set<int> unrevealedSkins_;  // Won and saved, but their lottery is still running.
 };
 
 // A skin's name as players read it: "sun_queen" is "Sun Queen".
