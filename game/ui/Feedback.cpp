@@ -11,9 +11,13 @@ void SetAdLocation(TrackingParamCustom::Location location) { TrackingManager::I(
 
 void ShowRewardFailed() { ShowToast("Reward failed", ToastItemType::Error); }
 
+void RequestRewardedAd(Action<bool> onResult) {
+  if (!Mediation::RewardControl::I()->IsBusy()) Mediation::RewardControl::I()->Show(std::move(onResult));
+}
+
 void WatchRewardedAd(TrackingParamCustom::Location location, Action<> onEarned) {
   SetAdLocation(location);
-  Mediation::RewardControl::I()->Show([onEarned](bool earned) { earned ? onEarned() : ShowRewardFailed(); });
+  RequestRewardedAd([onEarned](bool earned) { earned ? onEarned() : ShowRewardFailed(); });
 }
 
 }  // namespace Kettlemoor

@@ -13,6 +13,8 @@ void ShowToast(std::string text, ToastItemType type);
 
 void SetAdLocation(TrackingParamCustom::Location location);
 void ShowRewardFailed();
+// Does nothing while an ad is already on its way, so that the second tap of a double tap is not told that it failed.
+void RequestRewardedAd(Action<bool> onResult);
 // Runs `onEarned` after an ad that was watched to its end; anything else tells the player that the reward failed.
 void WatchRewardedAd(TrackingParamCustom::Location location, Action<> onEarned);
 

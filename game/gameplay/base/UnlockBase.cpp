@@ -4,7 +4,6 @@
 #include "game/gameplay/base/PlayerBase.h"
 #include "game/gameplay/player/PlayerController.h"
 #include "game/ui/Feedback.h"
-#include "sdk/mediation/controls/RewardControl.h"
 
 namespace Kettlemoor {
 
@@ -21,7 +20,7 @@ void UnlockBase::Interact(Ref<BasePlayerController> character) {
 
 void UnlockBase::UnlockBaseAction() {
   Log::Info("<color=yellow>qev_Begin_UnlockBaseAction</color>");
-  Mediation::RewardControl::Instance()->Show({this, &UnlockBase::OnAdFinished}, "none", "");
+  RequestRewardedAd({this, &UnlockBase::OnAdFinished});
 }
 
 void UnlockBase::OnAdFinished(bool rewarded) {

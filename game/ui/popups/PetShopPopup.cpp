@@ -14,7 +14,6 @@
 #include "game/ui/controls/WalletPill.h"
 #include "game/ui/items/ItemPetPopup.h"
 #include "sdk/core/ComponentEventExtensions.h"
-#include "sdk/mediation/controls/RewardControl.h"
 #include "widgets/Widgets.h"
 
 namespace Kettlemoor {
@@ -132,7 +131,7 @@ void PetShopPopup::OnBuyAdsClick() {
   const auto onResult = [this, petId = PetIdSelected()](bool earned) {
     if (earned) TryBuyPetWithAds(petId) ? AnnouncePurchase(CurrencyUnlockItem::Ads) : ShowRewardFailed();
   };
-  Mediation::RewardControl::I()->Show(Action<bool>{this, onResult});
+  RequestRewardedAd({this, onResult});
 }
 
 void PetShopPopup::OnBuyCashClick() {

@@ -10,7 +10,6 @@
 #include "game/ui/Feedback.h"
 #include "game/ui/items/ItemSkinPopup.h"
 #include "sdk/core/ComponentEventExtensions.h"
-#include "sdk/mediation/controls/RewardControl.h"
 
 namespace Kettlemoor {
 namespace {
@@ -127,7 +126,7 @@ void ShopSkinPopup::WatchLegendaryAd(int skinIndex) {
     UpdateAdsProgress(skinIndex, GameData::I()->HasEnoughAdsForSkin(skinIndex, legendaryAdsRequired));
     ShowAdRewarded();
   };
-  Mediation::RewardControl::I()->Show(Action<bool>{this, count});
+  RequestRewardedAd({this, count});
 }
 
 void ShopSkinPopup::UpdateAdsProgress(int skinIndex, bool isDone) {

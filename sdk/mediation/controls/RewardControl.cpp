@@ -27,12 +27,11 @@ void RewardControl::TryShow(const std::shared_ptr<Request>& request, const std::
   const std::string showId = ShowId(id);
   if (!HasGroup(showId)) return Refuse(*request, "is not found");
 
-  // A second request would take the unit's callbacks from the one whose ad is up.
-  const bool isBusy = started_ && !started_->isAnswered;
   const auto noteLoad = [&](const IFullscreenAdapter& unit) {
     if (!unit.IsLoaded() && !unit.IsRetrying()) Note("{} is load", id);
   };
-  if (isBusy || !ChooseUnit(showId, noteLoad)) return Refuse(*request, "is not show");
+  // A second request would take the unit's callbacks from the one whose ad is up.
+  if (IsBusy() || !ChooseUnit(showId, noteLoad)) return Refuse(*request, "is not show");
 
   started_ = request;
   MuteWhenShown(*_unitShowed, request);

@@ -17,6 +17,7 @@ class RewardControl : public FullscreenControl, public Singleton<RewardControl> 
             const std::string& placement = "");
   void Show(const std::string& rewardedID, const std::string& placement) { Show({}, rewardedID, placement); }
 
+  bool IsBusy() const { return started_ && !started_->isAnswered; }  // An ad is on its way or up.
   int64_t GetLastShowTimeSeconds() const { return SecondsSince(_lastRewardedShowTime); }
 
  private:
