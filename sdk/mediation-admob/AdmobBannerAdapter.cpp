@@ -28,11 +28,11 @@ AdmobBannerAdapter::AdmobBannerAdapter(std::shared_ptr<BannerSettings> settings,
     : BannerAdapterBase(AdmobUnit::Kind("AdmobBannerAdapter", AdmobUnit::BANNER), std::move(settings), isTesting,
                         priority) {}
 
-void AdmobBannerAdapter::CreateBannerView() {
-  const AdSize size = IsAdaptive()
+void AdmobBannerAdapter::CreateBannerView(const BannerViewOptions& options) {
+  const AdSize size = options.isAdaptive
                           ? AdSize::GetCurrentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(AdSize::FullWidth)
                           : AdSize::Banner();
-  _bannerView = std::make_shared<BannerView>(AdUnitId, size, ToAdPosition(CurrentPosition));
+  _bannerView = std::make_shared<BannerView>(AdUnitId, size, ToAdPosition(options.position));
   BannerSize = {size.Width, size.Height};
 
   Listen(_bannerView->OnBannerAdLoaded, [this] {

@@ -14,7 +14,7 @@ class AdmobBannerAdapter : public BannerAdapterBase {
   void Hide() override;
 
  private:
-  void CreateBannerView() override;
+  void CreateBannerView(const BannerViewOptions& options) override;
   void LoadInternal() override;
   void DestroyBannerView() override;
 

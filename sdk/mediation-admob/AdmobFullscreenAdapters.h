@@ -15,7 +15,8 @@ class AdmobFullscreenAdapter : public Base {
   using AdPointer = std::shared_ptr<Ad>;
 
   bool HasFullscreenView() const final { return !ads_.empty(); }
-  void CreateFullscreenView() final { ads_.assign(this->MaxLoadAdAtTheSameTime(), nullptr); }
+  // Keeps the ads it has, since their slots still count as loaded.
+  void CreateFullscreenView() final { ads_.resize(this->MaxLoadAdAtTheSameTime()); }
   void DestroyFullscreenView() final;
 
   const std::string& SlotUnitId(int index) const { return this->UnitStatusList.at(index).AdUnitId; }

@@ -18,7 +18,7 @@ const char* AdmobNativeBannerAdapter::GetPosition() const {
   return isAtTop ? NativeBanner::Position::Top : NativeBanner::Position::Bottom;
 }
 
-void AdmobNativeBannerAdapter::CreateBannerView() {
+void AdmobNativeBannerAdapter::CreateBannerView(const BannerViewOptions& options) {
   BannerSettings& settings = *bannerSettings_;
   settings.ManualRefresh = true;
   _nativeBanner = std::make_shared<NativeBanner>();
@@ -29,7 +29,7 @@ void AdmobNativeBannerAdapter::CreateBannerView() {
   _nativeBannerOptions = {.Position = GetPosition(),
                           .Width = settings.Width,
                           .Height = settings.Height,
-                          .IsCollapsible = settings.IsCollapsible,
+                          .IsCollapsible = options.isCollapsible,
                           .Template = layout};
   BannerSize = {settings.Width, settings.Height};
 }

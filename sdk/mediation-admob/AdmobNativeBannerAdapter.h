@@ -20,7 +20,7 @@ class AdmobNativeBannerAdapter : public NativeBannerAdapterBase {
  private:
   using NativeBanner = AdmobNative::Api::NativeBanner;
 
-  void CreateBannerView() override;
+  void CreateBannerView(const BannerViewOptions& options) override;
   void LoadInternal() override;
   void DestroyBannerView() override;
 

@@ -7,10 +7,10 @@
 namespace Kivra::Mediation {
 
 template <class Base>
-void IronSourceBannerFamily<Base>::Build(Vec2i size) {
+void IronSourceBannerFamily<Base>::Build(Vec2i size, AdPositionSDK position) {
   using enum LevelPlayBannerPosition;
-  const auto position = this->CurrentPosition == AdPositionSDK::Top ? TopCenter : BottomCenter;
-  _bannerView = std::make_shared<LevelPlayBannerAd>(this->AdUnitId, size, position, true);
+  const auto edge = position == AdPositionSDK::Top ? TopCenter : BottomCenter;
+  _bannerView = std::make_shared<LevelPlayBannerAd>(this->AdUnitId, size, edge, true);
 
   const auto listen = [this](Event<const LevelPlayAdInfo&>& event, Action<> step) {
     this->Listen(event, [this, step](const LevelPlayAdInfo& info) {
@@ -80,21 +80,21 @@ void IronSourceBannerFamily<Base>::DestroyBannerView() {
 IronSourceBannerAdapter::IronSourceBannerAdapter(std::shared_ptr<BannerSettings> settings, bool isTesting, int priority)
     : IronSourceBannerFamily("IronSourceBannerAdapter", std::move(settings), isTesting, priority) {}
 
-void IronSourceBannerAdapter::CreateBannerView() {
+void IronSourceBannerAdapter::CreateBannerView(const BannerViewOptions& options) {
   Vec2i size = LevelPlayAdSize::BANNER;
-  if (bannerSettings_->IsAdjustSizeForTablet && DeviceTypeChecker::IsTablet()) size = LevelPlayAdSize::LARGE;
-  if (IsAdaptive()) size = LevelPlayAdSize::CreateAdaptiveAdSize();
+  if (options.isAdjustSizeForTablet && DeviceTypeChecker::IsTablet()) size = LevelPlayAdSize::LARGE;
+  if (options.isAdaptive) size = LevelPlayAdSize::CreateAdaptiveAdSize();
   BannerSize = size;
-  Build(size);
+  Build(size, options.position);
 }
 
 IronSourceMRECBannerAdapter::IronSourceMRECBannerAdapter(std::shared_ptr<BannerSettings> settings, bool isTesting,
                                                          int priority)
     : IronSourceBannerFamily("IronSourceMRECBannerAdapter", std::move(settings), isTesting, priority) {}
 
-void IronSourceMRECBannerAdapter::CreateBannerView() {
+void IronSourceMRECBannerAdapter::CreateBannerView(const BannerViewOptions& options) {
   BannerSize = {330, 250};
-  Build(LevelPlayAdSize::MEDIUM_RECTANGLE);
+  Build(LevelPlayAdSize::MEDIUM_RECTANGLE, options.position);
 }
 
 template class IronSourceBannerFamily<BannerAdapterBase>;

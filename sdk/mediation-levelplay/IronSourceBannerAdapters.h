@@ -17,7 +17,7 @@ class IronSourceBannerFamily : public Base {
   IronSourceBannerFamily(const char* className, std::shared_ptr<BannerSettings> settings, bool isTesting, int priority)
       : Base({className, MediationType::ironSource}, std::move(settings), isTesting, priority) {}
 
-  void Build(Vec2i size);
+  void Build(Vec2i size, AdPositionSDK position);
 
  private:
   static constexpr bool IS_RECTANGLE = std::same_as<Base, MRECAdapterBase>;
@@ -33,7 +33,7 @@ class IronSourceBannerAdapter : public IronSourceBannerFamily<BannerAdapterBase>
   IronSourceBannerAdapter(std::shared_ptr<BannerSettings> settings, bool isTesting, int priority);
 
  private:
-  void CreateBannerView() override;
+  void CreateBannerView(const BannerViewOptions& options) override;
 };
 
 class IronSourceMRECBannerAdapter : public IronSourceBannerFamily<MRECAdapterBase> {
@@ -41,7 +41,7 @@ class IronSourceMRECBannerAdapter : public IronSourceBannerFamily<MRECAdapterBas
   IronSourceMRECBannerAdapter(std::shared_ptr<BannerSettings> settings, bool isTesting, int priority);
 
  private:
-  void CreateBannerView() override;
+  void CreateBannerView(const BannerViewOptions& options) override;
 };
 
 }  // namespace Kivra::Mediation

@@ -120,10 +120,15 @@ void IronSourceMediationAdapter::Report(bool isSuccess) {
 
 void IronSourceMediationAdapter::OnImpressionDataReady(const ImpressionData& impression) {
   if (!impression.revenue) return;
-  TrackingManagerWrapper::I()->TrackAdRevenue(NetworkType(), TypeOf(impression.adFormat), *impression.revenue,
-                                              impression.adNetwork, "USD", impression.mediationAdUnitId,
-                                              impression.placement, 0);
-  MediationLog.Info("[{}] Ad paid {} - {}", NAME, impression.mediationAdUnitId, *impression.revenue);
+  OnCallbackOnPaid(*impression.revenue, "USD", impression.adNetwork, impression.mediationAdUnitId,
+                   TypeOf(impression.adFormat), impression.placement);
+}
+
+void IronSourceMediationAdapter::OnCallbackOnPaid(double revenue, const std::string& currency,
+                                                  const std::string& adNetwork, const std::string& adUnit, AdTypes type,
+                                                  const std::string& placement) const {
+  TrackingManagerWrapper::I()->TrackAdRevenue(NetworkType(), type, revenue, adNetwork, currency, adUnit, placement, 0);
+  MediationLog.Info("[{}] Ad paid {} - {}", NAME, adUnit, revenue);
 }
 
 void IronSourceMediationAdapter::OnApplicationPause(bool isPaused) {

@@ -36,6 +36,8 @@ class IronSourceMediationAdapter : public IMediationAdapter {
   void OnInitSuccess();
   void OnInitFailed(const std::string&) { Report(false); }
   void OnImpressionDataReady(const ImpressionData& impression);
+  void OnCallbackOnPaid(double revenue, const std::string& currency, const std::string& adNetwork,
+                        const std::string& adUnit, AdTypes type, const std::string& placement) const;
   void Report(bool isSuccess);
 
   LevelPlaySettings _settings;

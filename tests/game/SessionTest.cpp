@@ -143,7 +143,7 @@ TEST_F(SessionTest, ExpandedBannerCollapsesOnceTimedFromTheLastRequest) {
   const auto shows = [](const char* form) { return static_cast<bool>(FindObject(form)); };
   ASSERT_TRUE(RunUntil([&] { return shows("Collapsed"); }));
   const auto hides = std::make_shared<int>(0);
-  Mediation::BannerControl::I()->OnBannerHide.Add([hides] { ++*hides; });
+  Mediation::BannerControl::OnBannerHide().Add([hides] { ++*hides; });
   Session()->ShowBanner(true);
   RunFor(3);
   Session()->ShowBanner(true);

@@ -25,9 +25,11 @@ bool BannerAdapterBase::MoveTo(AdPositionSDK position) {
 }
 
 void BannerAdapterBase::Create() {
-  if (!IsNetworkUp("Create") || SkipCreateBannerView() || std::exchange(IsCreated, true)) return;
+  if (!IsNetworkUp("Create") || SkipCreateBannerView(IsAdaptive(), IsCollapsible())) return;
+  if (std::exchange(IsCreated, true)) return;
   if (CurrentPosition == AdPositionSDK::None) CurrentPosition = bannerSettings_->Position;
-  CreateBannerView();
+  CreateBannerView({IsAdaptive(), IsCollapsible(), bannerSettings_->IsAdjustSizeForTablet,
+                    bannerSettings_->IsBackgroundTransparent, CurrentPosition, CurrentOffsetX, CurrentOffsetY});
 }
 
 void BannerAdapterBase::Load() {
@@ -47,7 +49,7 @@ void BannerAdapterBase::Destroy() {
   OnCallbackDestroy();
 }
 
-bool BannerAdapterBase::SkipCreateBannerView() {
+bool BannerAdapterBase::SkipCreateBannerView(bool, bool) {
   IsRefreshing = false;
   RefreshInterval = bannerSettings_->RefreshTime;
   return false;

@@ -5,6 +5,17 @@
 
 namespace Kivra::Mediation {
 
+// What a banner's view is made with. Each network uses those that it supports.
+struct BannerViewOptions {
+  bool isAdaptive;
+  bool isCollapsible;
+  bool isAdjustSizeForTablet;
+  bool isBackgroundTransparent;
+  AdPositionSDK position;
+  int offsetX;
+  int offsetY;
+};
+
 // The logic of every banner-like unit: its readiness, its position and the timed refresh, which is also its only retry.
 // A network's adapter supplies the calls into its SDK, and turns the SDK's events into the state callbacks.
 class BannerAdapterBase : public AdTypeAdapterBase, public virtual IBannerAdapter {
@@ -36,12 +47,12 @@ class BannerAdapterBase : public AdTypeAdapterBase, public virtual IBannerAdapte
   // Throws for an entry without keys.
   BannerAdapterBase(AdapterKind kind, std::shared_ptr<BannerSettings> settings, bool isTesting, int priority);
 
-  // The network's side. The view is made at `CurrentPosition`, once until it is destroyed.
-  virtual void CreateBannerView() = 0;
+  // The network's side. The view is made once until it is destroyed.
+  virtual void CreateBannerView(const BannerViewOptions& options) = 0;
   virtual void LoadInternal() = 0;
   virtual void DestroyBannerView() = 0;
 
-  virtual bool SkipCreateBannerView();
+  virtual bool SkipCreateBannerView(bool isAdaptive, bool isCollapsible);
   virtual bool SkipLoad() { return isRequestingLoad_ || HasAdsToShow; }
   virtual bool SkipShow(bool /*expand*/) { return false; }
   virtual bool SkipHide();

@@ -78,7 +78,7 @@ bool FullscreenAdapterBase::SkipLoad() {
 
 void FullscreenAdapterBase::Show(Action<bool> onComplete, const std::string& placement, Action<bool> onRequestShow,
                                  float delay) {
-  if (SkipShow(onComplete, placement, onRequestShow)) return;
+  if (SkipShow(onComplete, placement, onRequestShow, delay)) return;
   OnCallbackShowRequest();
   bool isAsked = ChooseLoadedSlot();
   if (isAsked) {
@@ -90,7 +90,7 @@ void FullscreenAdapterBase::Show(Action<bool> onComplete, const std::string& pla
 }
 
 bool FullscreenAdapterBase::SkipShow(const Action<bool>& onComplete, const std::string& placement,
-                                     const Action<bool>& onRequestShow) {
+                                     const Action<bool>& onRequestShow, float /*delay*/) {
   DefaultLog.Debug(Line("SkipShow: ShowIndex: {}  AdUnitId: {}  IsLoaded: {}  IsRequestingShow: {}  IsShowed: {}"),
                    ShowIndex, ShowSlotStatus().AdUnitId, ShowSlotStatus().IsLoaded, isRequestingShow_, IsShowed());
   if (isRequestingShow_ || IsShowed() || isRequestingLoad_ || isCallerWaiting_) {

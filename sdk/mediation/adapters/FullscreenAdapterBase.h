@@ -33,6 +33,10 @@ class FullscreenAdapterBase : public AdTypeAdapterBase, public virtual IFullscre
   bool IsShowed() const override;
   bool IsRetrying() const override;
 
+  // The four formats take theirs from their sections instead.
+  virtual int MaxRetryCount() const { return maxRetryCount_; }
+  void SetMaxRetryCount(int count) { maxRetryCount_ = count; }
+
   bool PreloadAdsAfterClose = true;
   bool PreloadAdsAfterShowFail = true;
 
@@ -43,7 +47,6 @@ class FullscreenAdapterBase : public AdTypeAdapterBase, public virtual IFullscre
                         int priority);
 
   // The format's side.
-  virtual int MaxRetryCount() const = 0;
   virtual EWayToLoadAds ConfiguredWayToLoadAds() const = 0;
   virtual bool CloseWithReward() const { return IsShowSuccess; }
 
@@ -56,8 +59,8 @@ class FullscreenAdapterBase : public AdTypeAdapterBase, public virtual IFullscre
 
   virtual bool SkipCreate() { return false; }
   virtual bool SkipLoad();
-  virtual bool SkipShow(const Action<bool>& onComplete, const std::string& placement,
-                        const Action<bool>& onRequestShow);
+  virtual bool SkipShow(const Action<bool>& onComplete, const std::string& placement, const Action<bool>& onRequestShow,
+                        float delay);
   virtual bool SkipDestroy() { return false; }
 
   void OnCallbackRequestSuccess(int index, const std::string& demandSource) override;
@@ -90,6 +93,7 @@ class FullscreenAdapterBase : public AdTypeAdapterBase, public virtual IFullscre
   void Report(const UnitStatus& slot, AdEvent event) const;
 
   EWayToLoadAds WayToLoadAds = EWayToLoadAds::OnlyOne;
+  int maxRetryCount_ = 0;
   bool IsShowSuccess = false;  // This show has had its impression.
   bool isCallerWaiting_ = false;
   bool hasPausedGame_ = false;

@@ -46,7 +46,7 @@ void AdControl<Unit>::AddUnit(const std::string& id, std::shared_ptr<Unit> unit)
 }
 
 template <class Unit>
-void AdControl<Unit>::Remove(const std::string& id) {
+void AdControl<Unit>::Remove(const std::string& id, const Unit*) {
   if (HasGroup(id)) _units.erase(FindGroup(_units, id));
 }
 

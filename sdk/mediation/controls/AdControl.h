@@ -20,8 +20,8 @@ class AdControl : public Object {
   void SetEnable(bool isEnable);
   bool IsGetRemoteConfigDone() const { return _isGetRemoteConfigDone; }
 
-  // Both let go of the units without telling them to destroy their ads.
-  virtual void Remove(const std::string& id);
+  // Both let go of whole groups, whichever unit is named, without telling the units to destroy their ads.
+  virtual void Remove(const std::string& id, const Unit* adapter = nullptr);
   void ClearAllUnits() { _units.clear(); }
 
   double GetRevenue(const std::string& id) const;

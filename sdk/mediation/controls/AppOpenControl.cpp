@@ -16,7 +16,7 @@ bool IsAnotherAdShowing() {
 }  // namespace
 
 AppOpenControl::AppOpenControl()
-    : FullscreenControl("AppOpenControl"),
+    : FormatControl("AppOpenControl"),
       _useAppOpen(AppOpenConfigSDK::Instance()->UseAppOpen),
       _useAppResume(AppOpenConfigSDK::Instance()->UseAppResume) {
   SetupRemoteConfig<AppOpenConfigSDK>([this] {
@@ -35,9 +35,9 @@ void AppOpenControl::Add(const std::string& id, std::shared_ptr<IAppOpenAdapter>
   RaiseInterval(id, AppOpenConfigSDK::Instance()->IntervalTime);
 }
 
-void AppOpenControl::Remove(const std::string& id) {
+void AppOpenControl::Remove(const std::string& id, const IFullscreenAdapter* adapter) {
   Destroy(id);
-  FullscreenControl::Remove(id);
+  FullscreenControl::Remove(id, adapter);
 }
 
 void AppOpenControl::Destroy(const std::string& id) {

@@ -5,12 +5,13 @@
 namespace Kivra::Mediation {
 
 // Ads for the moment the app is opened or brought back. They never interrupt another full-screen ad.
-class AppOpenControl : public FullscreenControl, public Singleton<AppOpenControl> {
+class AppOpenControl : public FormatControl<AppOpenControl> {
  public:
   AppOpenControl();
 
   void Add(const std::string& id, std::shared_ptr<IAppOpenAdapter> adapter);
-  void Remove(const std::string& id) override;  // Destroys the group's ads first.
+  // Destroys the group's ads first.
+  void Remove(const std::string& id, const IFullscreenAdapter* adapter = nullptr) override;
   void Destroy(const std::string& id) override;
 
   void Load(const std::string& appOpenID);

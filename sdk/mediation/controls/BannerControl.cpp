@@ -9,6 +9,11 @@ namespace {
 
 constexpr float AUTO_COLLAPSE_SECONDS = 5;
 
+struct BannerEvents {
+  Event<const std::string&, Vec2, AdPositionSDK> onShow;
+  Event<> onHide;
+};
+
 bool IsMrec(const std::string& id) { return ToLower(id).find(BannerID::mrec_banner) != std::string::npos; }
 bool IsNotDefault(const std::string& id) { return id == BannerID::native_banner || id == BannerID::adaptive_banner; }
 
@@ -89,7 +94,7 @@ class BannerControl::Request : public std::enable_shared_from_this<Request> {
   }
 
   void OnShowed(IBannerAdapter& unit) {
-    control_.OnBannerShow(unit.GetBannerID(), unit.BannerSize, unit.GetBannerPosition());
+    OnBannerShow()(unit.GetBannerID(), unit.BannerSize, unit.GetBannerPosition());
     MediationLog.Debug(control_.Line("Callback: {} showed: {} - {}"), unit.GetBannerID(), unit.BannerSize,
                        unit.GetBannerPosition());
   }
@@ -123,6 +128,9 @@ class BannerControl::Request : public std::enable_shared_from_this<Request> {
 };
 
 BannerControl::BannerControl() : AdControl("BannerControl") { SetupRemoteConfig<BannerConfigSDK>(); }
+
+Event<const std::string&, Vec2, AdPositionSDK>& BannerControl::OnBannerShow() { return PerRun<BannerEvents>().onShow; }
+Event<>& BannerControl::OnBannerHide() { return PerRun<BannerEvents>().onHide; }
 
 void BannerControl::Load(const std::string& bannerID) {
   LoadAnnounced(bannerID, [&] {
@@ -194,7 +202,7 @@ void BannerControl::Hide(AdPositionSDK position) {
     for (const auto& unit : AllUnits()) {
       if (unit->GetBannerPosition() == position) unit->Hide();
     }
-    OnBannerHide();
+    OnBannerHide()();
   });
 }
 
@@ -205,7 +213,7 @@ void BannerControl::Hide(const std::string& bannerID) {
 void BannerControl::HideAll() {
   Attempt("hide all", [&] {
     std::ranges::for_each(AllUnits(), &IBannerAdapter::Hide);
-    OnBannerHide();
+    OnBannerHide()();
   });
 }
 

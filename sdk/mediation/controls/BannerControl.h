@@ -34,9 +34,11 @@ class BannerControl : public AdControl<IBannerAdapter>, public Singleton<BannerC
   void SetCanCheckLogicNotDefaultBannerShow(bool canCheck);
   void ResetNotDefaultBannerShow();
 
+  // Listening does not create the control, which must come after `MediationMonitor`.
+  static Event<const std::string&, Vec2, AdPositionSDK>& OnBannerShow();  // The group, the size and the position.
+  static Event<>& OnBannerHide();
+
   std::string DemandWinnerMREC;
-  Event<const std::string&, Vec2, AdPositionSDK> OnBannerShow;  // The group, the size and the position.
-  Event<> OnBannerHide;
 
  private:
   class Request;

@@ -118,7 +118,7 @@ void FullscreenControl::Answer(Request& request, bool isSuccess, const std::func
   // A caller that throws must not keep the unit from finishing its own steps.
   Guarded([&] { std::exchange(request.callback, nullptr)(isSuccess); });
   if (afterCallback) afterCallback();
-  Guarded([&] { OnAllShowCallBack(isSuccess); });
+  Guarded([&] { onAllShow_(isSuccess); });
 }
 
 void FullscreenControl::MuteWhenShown(IFullscreenAdapter& unit, const std::shared_ptr<Request>& request) {

@@ -21,8 +21,6 @@ class FullscreenControl : public AdControl<IFullscreenAdapter> {
   bool IsIntervalReady(const std::string& id) const;  // False for an unknown group.
   void SetIntervalTime(const std::string& id);        // Starts the group's interval anew.
 
-  Event<bool> OnAllShowCallBack;  // The outcome of every request.
-
  protected:
   // One call of `Show`, until its caller has the answer.
   struct Request {
@@ -32,7 +30,7 @@ class FullscreenControl : public AdControl<IFullscreenAdapter> {
     bool hasMuted = false;
   };
 
-  explicit FullscreenControl(const char* name) : AdControl(name) {}
+  FullscreenControl(const char* name, Event<bool>& onAllShow) : AdControl(name), onAllShow_(onAllShow) {}
 
   void AddUnit(const std::string& id, std::shared_ptr<IFullscreenAdapter> unit);
   void RaiseInterval(const std::string& id, float seconds);
@@ -62,6 +60,24 @@ class FullscreenControl : public AdControl<IFullscreenAdapter> {
  private:
   struct LoadLoop;
   void Continue(const std::shared_ptr<LoadLoop>& loop);
+
+  Event<bool>& onAllShow_;
+};
+
+// The one control of a full-screen format.
+template <class Control>
+class FormatControl : public FullscreenControl, public Singleton<Control> {
+ public:
+  // The outcome of every request. Listening does not create the control, which must come after `MediationMonitor`.
+  static Event<bool>& OnAllShowCallBack() { return PerRun<Events>().onAllShow; }
+
+ protected:
+  explicit FormatControl(const char* name) : FullscreenControl(name, OnAllShowCallBack()) {}
+
+ private:
+  struct Events {
+    Event<bool> onAllShow;
+  };
 };
 
 }  // namespace Kivra::Mediation

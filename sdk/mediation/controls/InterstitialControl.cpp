@@ -8,7 +8,9 @@
 #include "engine/platform/Log.h"
 #include "sdk/core/EngineUtils.h"
 #include "sdk/mediation/LoadingAdFakeController.h"
+#include "sdk/mediation/controls/AppOpenControl.h"
 #include "sdk/mediation/controls/NativeFullscreenControl.h"
+#include "sdk/mediation/controls/RewardControl.h"
 #include "sdk/mediation/settings/AdSections.h"
 
 namespace Kivra::Mediation {
@@ -21,6 +23,13 @@ void HideOverlay() {
   if (LoadingAdFakeController::IsInstanceValid()) LoadingAdFakeController::I()->ActiveLoading(false, 0);
 }
 
+// Another ad's pause ends with that ad, so restoring it later would stop the game for good.
+float GameTimeScale() {
+  const bool isPausedByAd =
+      EngineUtils::TimeScale() == 0 && (RewardControl::I()->IsShow() || AppOpenControl::I()->IsShow());
+  return isPausedByAd ? EngineUtils::LastTimeScale() : EngineUtils::TimeScale();
+}
+
 }  // namespace
 
 struct InterstitialControl::Showing : Request {
@@ -29,7 +38,7 @@ struct InterstitialControl::Showing : Request {
   bool hasInterstitialEnded = false;
 };
 
-InterstitialControl::InterstitialControl() : FullscreenControl("InterstitialControl") {
+InterstitialControl::InterstitialControl() : FormatControl("InterstitialControl") {
   ReadSections();
   SetupRemoteConfig<InterstitialConfigSDK>([this] {
     ReadSections();
@@ -74,7 +83,7 @@ void InterstitialControl::TryShow(const Shown& request, bool isShowLoading, bool
 }
 
 void InterstitialControl::StartAd(const Shown& request) {
-  _cacheTimeScaleShowInterstitial = EngineUtils::TimeScale();
+  _cacheTimeScaleShowInterstitial = GameTimeScale();
   const bool isAsked = Attempt(request->id + " show", [&] {
     MuteWhenShown(*_unitShowed, request);
     const auto complete = [this, request](bool isSuccess) { OnComplete(request, isSuccess); };

@@ -6,7 +6,7 @@
 namespace Kivra::Mediation {
 
 // Interstitials: each is announced by a short overlay, and on some weekdays followed by a native full-screen ad.
-class InterstitialControl : public FullscreenControl, public Singleton<InterstitialControl> {
+class InterstitialControl : public FormatControl<InterstitialControl> {
  public:
   InterstitialControl();
 

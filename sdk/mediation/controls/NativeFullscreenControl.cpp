@@ -5,7 +5,7 @@
 
 namespace Kivra::Mediation {
 
-NativeFullscreenControl::NativeFullscreenControl() : FullscreenControl("NativeFullscreenControl") {
+NativeFullscreenControl::NativeFullscreenControl() : FormatControl("NativeFullscreenControl") {
   SetupRemoteConfig<NativeFullScreenConfigSDK>();
 }
 

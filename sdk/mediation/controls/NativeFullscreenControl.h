@@ -5,7 +5,7 @@
 namespace Kivra::Mediation {
 
 // Native ads over the whole screen, with which `InterstitialControl` follows its own.
-class NativeFullscreenControl : public FullscreenControl, public Singleton<NativeFullscreenControl> {
+class NativeFullscreenControl : public FormatControl<NativeFullscreenControl> {
  public:
   NativeFullscreenControl();
 

@@ -5,7 +5,7 @@
 
 namespace Kivra::Mediation {
 
-RewardControl::RewardControl() : FullscreenControl("RewardControl") { SetupRemoteConfig<RewardedVideoConfigSDK>(); }
+RewardControl::RewardControl() : FormatControl("RewardControl") { SetupRemoteConfig<RewardedVideoConfigSDK>(); }
 
 void RewardControl::Add(const std::string& id, std::shared_ptr<IRewardedAdapter> adapter) {
   AddUnit(id, std::move(adapter));

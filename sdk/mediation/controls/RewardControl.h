@@ -5,7 +5,7 @@
 namespace Kivra::Mediation {
 
 // Rewarded ads. One that was watched to its end also holds back the interstitials for their whole interval.
-class RewardControl : public FullscreenControl, public Singleton<RewardControl> {
+class RewardControl : public FormatControl<RewardControl> {
  public:
   RewardControl();
 

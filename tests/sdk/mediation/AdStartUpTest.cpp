@@ -88,6 +88,25 @@ TEST_F(AdStartUpTest, LevelPlayLoadsNothingWithoutAKeyOrAfterAFailedStart) {
   EXPECT_THAT(requested, IsEmpty());
 }
 
+TEST_F(AdStartUpTest, InTheEditorBothNetworksReportAtOnceWithoutBeingStarted) {
+  Device::Current().isEditor = true;
+  networks.LevelPlaySettings.AppKey = "";
+  Start();
+  EXPECT_THAT(AdManager::I()->InitedMediation(), ElementsAre(std::pair(admob, true), std::pair(ironSource, true)));
+  EXPECT_FALSE(MobileAds::Current().RaiseAdEventsOnMainThread);
+  EXPECT_FALSE(LevelPlay::Current().consent);
+}
+
+TEST_F(AdStartUpTest, AnEarlyListenerDoesNotFixAControlToTheDefaults) {
+  AppOpenControl::OnAllShowCallBack().Add(Record());
+  appOpen.UseAppOpen = false;
+  Start();
+  EXPECT_FALSE(AppOpenControl::I()->IsCanShowAppOpen());
+  AppOpenControl::I()->Show("app_open");
+  RewardControl::I()->Show("none", "");
+  EXPECT_THAT(answers, ElementsAre(false));
+}
+
 TEST_F(AdStartUpTest, TheRegistryKeepsItsOrderAndAFactoryCanBeFoundByItsPackage) {
   const auto first = std::make_shared<AdmobAdapterFactory>();
   AdapterFactoryRegistry::RegisterFactory(first);

@@ -1,6 +1,7 @@
 #include "MediationTest.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "sdk/mediation-levelplay/IronSourceBannerAdapters.h"
 
 namespace Kivra::Mediation {
 namespace {
@@ -88,7 +89,7 @@ TEST_F(MediationTest, ACollapsibleBannerNamesItsEdgeAndARectangleReportsItsOddSi
   EXPECT_EQ(MobileAds::Current().lastRequest.Extras["collapsible"], "top");
 
   Vec2 size{0};
-  BannerControl::I()->OnBannerShow.Add([&](const std::string&, Vec2 shown, AdPositionSDK) { size = shown; });
+  BannerControl::OnBannerShow().Add([&](const std::string&, Vec2 shown, AdPositionSDK) { size = shown; });
   BannerControl::I()->Show("mrec");
   Step(3);
   EXPECT_EQ(size, Vec2(330, 250));
@@ -100,6 +101,68 @@ TEST_F(MediationTest, ACollapsibleBannerNamesItsEdgeAndARectangleReportsItsOddSi
   RunFor(LevelPlay::Current().bannerRefreshSeconds);
   EXPECT_EQ(paid.size(), 3u);
   EXPECT_EQ(BannerControl::I()->GetRevenue("mrec"), 0);
+}
+
+TEST_F(MediationTest, ALevelPlayBannerGrowsOnATabletUnlessItIsAdaptiveOrToldNotTo) {
+  Screen::Current().size = {900, 1200};
+  Start();
+  const auto sizeWith = [](bool adjusts, bool adapts) {
+    const auto entry = std::make_shared<BannerSettings>();
+    entry->Keys = {"b"};
+    entry->IsAdjustSizeForTablet = adjusts;
+    entry->IsAdaptive = adapts;
+    IronSourceBannerAdapter unit(entry, false, 0);
+    unit.Create();
+    return unit.BannerSize;
+  };
+  EXPECT_EQ(sizeWith(true, false), Vec2(320, 90));
+  EXPECT_EQ(sizeWith(false, false), Vec2(320, 50));
+  EXPECT_EQ(sizeWith(true, true), Vec2(LocalBanner::ADAPTIVE_SIZE));
+}
+
+// A server-to-server unit, whose bids the test decides.
+class Bidder : public BannerAdapterBase {
+ public:
+  explicit Bidder(const BannerSettings& entry)
+      : BannerAdapterBase({"Bidder", costcenter_s2sbidding}, std::make_shared<BannerSettings>(entry), false, 0) {}
+
+  void Win() { OnCallbackRequestSuccess(0, "source"); }
+  void Lose() { OnCallbackRequestFailed("Below the floor", 0); }
+  void Show(bool, AdPositionSDK, int, int) override { OnCallbackShowRequest(); }
+  void Hide() override { OnCallbackClosed(); }
+
+ private:
+  void CreateBannerView(const BannerViewOptions&) override {}
+  void LoadInternal() override { OnCallbackLoadRequest(); }
+  void DestroyBannerView() override {}
+};
+
+TEST_F(MediationTest, ABidAgainstTheLoadedBannersFloorTakesItsPlaceOnlyWhileItHasWon) {
+  networks.IsEnableCostCenterS2sBidding = true;
+  AddUnit(banners, ironSource, {"b"}).LoadOnStart = false;
+  scripts["b"].revenue = 0.0015;
+  Start();
+  BannerControl* control = BannerControl::I();
+  const auto bidder = std::make_shared<Bidder>(AddUnit(banners, costcenter_s2sbidding, {"bid"}, "none_costcenter"));
+  control->Add("none_costcenter", bidder);
+  AdManager::I()->MediationAdapterInitializeDone(costcenter_s2sbidding, true);
+
+  control->Show();
+  Step(3);
+  EXPECT_DOUBLE_EQ(bidder->FloorValue(), 1.5);
+  EXPECT_TRUE(bidder->IsRequestingLoad());
+  bidder->Lose();
+  control->Show();
+  EXPECT_TRUE(BannerRect() && !bidder->IsShowed());
+
+  bidder->Win();
+  control->Show();
+  EXPECT_TRUE(!BannerRect() && bidder->IsShowed());
+
+  control->HideAll();
+  EXPECT_EQ(control->DemandWinner, "mediation");
+  control->Show();
+  EXPECT_TRUE(BannerRect() && !bidder->IsLoadSuccess());
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ TEST_P(FullscreenAdsTest, LoadedSlotsAreUsedUpBeforeTheNextLoadAndLevelPlayTakes
   EXPECT_THAT(paid[IsAdmob() ? 1 : 0], testing::HasSubstr("interstitial 0.003"));
 }
 
-TEST_F(MediationTest, AMediatedLoadSetsTheFloorOfTheBiddingGroupWhichShowsOnlyIfItWon) {
+TEST_F(MediationTest, AMediatedLoadInvitesTheBiddingGroupWhichShowsInItsPlaceOnceItHasWon) {
   networks.IsEnableCostCenterS2sBidding = true;
   AddUnit(rewarded, ironSource, {"plain"});
   AddUnit(rewarded, admob, {"bid"}, "none_costcenter").LoadOnStart = false;

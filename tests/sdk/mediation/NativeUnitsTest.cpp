@@ -1,5 +1,6 @@
 #include "../nativeads/FakeAdLibrary.h"
 #include "MediationTest.h"
+#include "sdk/mediation-admob/AdmobFullscreenAdapters.h"
 
 namespace Kivra::Mediation {
 namespace {
@@ -89,6 +90,32 @@ TEST_F(NativeUnitsTest, AnInterstitialThatFailsOnTheSpotIsNotFollowed) {
   EXPECT_THAT(answers, ElementsAre(false));
   EXPECT_THAT(Ad().calls, IsEmpty());
   EXPECT_TRUE(IsGameRunning());
+}
+
+TEST_F(NativeUnitsTest, AFollowUpDoesNotBringBackThePauseOfAnAdThatCameBetween) {
+  AddUnit(appOpen, admob, {"o"}, "app_resume");
+  StartWithFollowUp();
+  InterstitialControl::I()->Show(Record());
+  AppOpenControl::I()->Show("app_resume");  // The player returns to the app during the announcement.
+  CloseAdAfter(1);
+  Ad().Report("onAdClosed");
+  Step();
+  EXPECT_THAT(answers, ElementsAre(true));
+  EXPECT_TRUE(IsGameRunning());
+}
+
+TEST_F(NativeUnitsTest, ALoadedAdSurvivesASecondCreateAndADestroyedOneHasNoCountdown) {
+  Start();
+  const auto entry = std::make_shared<NativeFullScreenSettings>(AddUnit(nativeFull, admob, {"f"}));
+  AdmobNativeFullscreenAdapter unit(entry, false, 0);
+  unit.Load();
+  Ad().Fill();
+  unit.Create();
+  unit.Show(Record(), "", Record(), 0);
+  unit.Destroy();
+  unit.StartCountdown();
+  EXPECT_THAT(answers, ElementsAre(true, false));
+  EXPECT_EQ(Logged("Start countdown"), 0);
 }
 
 TEST_F(NativeUnitsTest, FollowUpsKeepToTheirCountAndTheirWeekdays) {
