@@ -140,6 +140,14 @@ Ref<SceneObject> ObjectCalled(const std::string& name) {
   return found.front();
 }
 
+Ref<BasePlayerController> Summon(Vec2 place) {
+  const Ref<BasePlayerController> opponent = GameController::Instance()->players.back();
+  opponent->GetObject()->SetActive(false);  // So that no wall is in its way.
+  opponent->GetObject()->SetPosition(place);
+  opponent->GetObject()->SetActive(true);
+  return opponent;
+}
+
 void DefineCharacterSetUps(Script& script) {
   script.Define("open-base", [](Arguments line) { BaseAt(line, 0)->UnlockBase(); });
   script.Define("change-room", [](Arguments) {
@@ -160,10 +168,12 @@ void DefineCharacterSetUps(Script& script) {
       character->GetObject()->SetActive(Home()->IsOwnedBy(character));
   });
   script.Define("summon-opponent", [](Arguments line) {
-    const Ref<SceneObject> opponent = GameController::Instance()->players.back()->GetObject();
-    opponent->SetActive(false);  // So that no wall is in its way.
-    opponent->SetPosition(ObjectCalled(line.Word(0))->Position() + Vec2(line.Number(1), line.Number(2)));
-    opponent->SetActive(true);
+    Summon(ObjectCalled(line.Word(0))->Position() + Vec2(line.Number(1), line.Number(2)));
+  });
+  script.Define("summon-thief", [](Arguments line) {
+    const Ref<MogwickEntity> loot = Home()->slots.at(Whole(line, 0))->currentMogwick;
+    if (!loot) throw Failure("The slot is empty");
+    loot->Interact(Summon(loot->Position()));
   });
 }
 

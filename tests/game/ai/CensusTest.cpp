@@ -40,8 +40,8 @@ class Tally : public Object {
       standingSince_ = Time::Now();
     }
     longestStand = std::max(longestStand, Time::Now() - standingSince_);
-    // A knock-back may press it against a wall, a little closer than it would walk.
-    offSurface += !Navigation::NearestPoint(opponent->Position(), 0.5f);
+    // A knock-back may throw it where it would not walk, so what counts is where it is once it has got up.
+    offSurface += !opponent->IsStunnedOrDead() && !Navigation::NearestPoint(opponent->Position(), 0.5f);
   }
 
   Ref<AIPlayerController> opponent;
