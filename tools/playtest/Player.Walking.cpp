@@ -91,6 +91,13 @@ void Player::Steer(Vec2 direction, double seconds) {
 }
 
 void Player::Follow(const std::function<Vec2()>& goal) {
+  const Vec2 shortfall = WalkUntil(goal, [] { return false; });
+  if (Length(shortfall) > NEAR_ENOUGH) {
+    throw Failure(fmt::format("The walk ended {} short of its goal", ToText(shortfall)));
+  }
+}
+
+Vec2 Player::WalkUntil(const std::function<Vec2()>& goal, const std::function<bool()>& done) {
   const Vec2 pixel = Reach(STICK);
   const Ref<SceneObject> stick = Sight::Find(STICK)->target;
   std::optional<Thumb> thumb(std::in_place, *stick, pixel);
@@ -101,7 +108,7 @@ void Player::Follow(const std::function<Vec2()>& goal) {
   double stalled = 0;
   for (double walked = 0; walked < LONGEST_WALK && stalled < PATIENCE; walked += Runtime::SIMULATED_STEP) {
     const std::optional<Vec2> corner = NextCorner(here, goal());
-    if (!corner || (stalled > HALT && Distance(here, goal()) <= NEAR_ENOUGH)) break;
+    if (done() || !corner || (stalled > HALT && Distance(here, goal()) <= NEAR_ENOUGH)) break;
     // A stick that is hidden for a while lets go of the thumb.
     if (!stick || !stick->IsActiveInHierarchy()) {
       thumb.reset();
@@ -119,9 +126,7 @@ void Player::Follow(const std::function<Vec2()>& goal) {
   const Vec2 wanted = goal();
   thumb.reset();
   Step(2);
-  if (Distance(here, wanted) > NEAR_ENOUGH) {
-    throw Failure(fmt::format("The walk to {} ended at {}", ToText(wanted), ToText(here)));
-  }
+  return wanted - here;
 }
 
 }  // namespace Playtest

@@ -48,6 +48,8 @@ class Player {
   void WalkTo(std::string_view name);  // The nearest active object of that name.
   void WalkTo(Ref<SceneObject> target);
   void WalkTo(Vec2 point);
+  // Also ends once `done`, asked in each frame, says so. Not arriving is no failure: it returns the way that is left.
+  Vec2 WalkUntil(const std::function<Vec2()>& goal, const std::function<bool()>& done);
   void Steer(Vec2 direction, double seconds);
 
   void Monkey(double seconds);  // Random walking, keys and taps.

@@ -8,6 +8,7 @@
 #include "game/Program.h"
 #include "playtest/GameCommands.h"
 #include "playtest/TemporaryDirectory.h"
+#include "playtest/newcomer/NewcomerCommands.h"
 
 namespace Playtest {
 namespace {
@@ -49,6 +50,7 @@ void Play(const std::string& path, RunOptions options) {
   Script script(player);
   script.Define("restart", [&](Arguments) { game.Restart(); });
   DefineGameCommands(script, player);
+  DefineNewcomerCommands(script, player, *options.seed);
   try {
     script.Run(lines, path);
   } catch (const Failure&) {

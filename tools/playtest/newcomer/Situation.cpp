@@ -1,0 +1,92 @@
+#include "playtest/newcomer/Situation.h"
+
+#include "app/monitor/GameData.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "game/gameplay/base/PlayerBase.h"
+#include "game/gameplay/base/Slot.h"
+#include "game/gameplay/data/GameConfig.h"
+#include "game/gameplay/mogwick/MogwickEntity.h"
+#include "game/gameplay/player/InteractionDetector.h"
+#include "game/gameplay/player/PlayerController.h"
+#include "game/gameplay/session/CurrencyManager.h"
+#include "game/gameplay/session/GameController.h"
+#include "playtest/Player.h"
+
+namespace Playtest {
+
+Ref<BasePlayerController> Me() { return GameController::Instance()->GetLocalPlayer(); }
+
+Ref<PlayerBase> Home() { return GameController::Instance()->GetLocalPlayerBase(); }
+
+Ref<SceneObject> PartOf(Ref<PlayerBase> base, const std::string& name) {
+  const Ref<SceneObject> part = base->GetObject()->FindChild(name);
+  if (!part) throw Failure("A base has no " + name);
+  return part;
+}
+
+float DistanceTo(Vec2 point) { return Distance(Me()->Position(), point); }
+
+bool IsInView(Vec2 point) { return Rect{Vec2{0}, Screen::Current().size}.Contains(Camera::Main()->WorldToScreen(point)); }
+
+int Money() { return CurrencyManager::Instance()->money; }
+
+int Uncollected() {
+  int sum = 0;
+  for (const Ref<Slot>& slot : Home()->slots) sum += slot->TotalMoneyGenerated();
+  return sum;
+}
+
+int Income() {
+  int sum = 0;
+  for (const Creature& creature : OwnCreatures()) sum += creature->data.moneyPerSecond;
+  return RoundToInt(static_cast<float>(sum) * Home()->GetCashMultiplier());
+}
+
+std::optional<BaseDatas::BaseData> NextLevel() {
+  return GameConfig::I()->baseDatas.GetBaseData(GameData::I()->CurrentBaseLevel() + 1);
+}
+
+std::vector<int> MissingForNextLevel() {
+  std::vector<int> ids = NextLevel().value_or(BaseDatas::BaseData{}).mogwickRequirements;
+  std::erase_if(ids, [](int id) { return GameData::I()->IsMogwickUnlocked(id); });
+  return ids;
+}
+
+std::vector<Creature> OwnCreatures() {
+  std::vector<Creature> creatures;
+  for (const Ref<Slot>& slot : Home()->slots) {
+    if (slot->HoldsMogwick() && !slot->currentMogwick->isBeingCarried) creatures.push_back(slot->currentMogwick);
+  }
+  return creatures;
+}
+
+Ref<BasePlayerController> Thief() {
+  for (const Ref<BasePlayerController>& character : GameController::Instance()->players) {
+    const Creature loot = character->CarriedMogwick();
+    if (loot && loot->originalOwner == Home()) return character;
+  }
+  return nullptr;
+}
+
+bool IsOnOffer(Creature creature) {
+  return creature && creature->GetObject()->IsActiveInHierarchy() && !creature->ownerBase &&
+         !creature->isBeingCarried && !creature->isMovingToBase;
+}
+
+bool CanBeStolen(Creature creature) {
+  return creature && creature->currentState == MogwickEntityState::InBase && !creature->isMovingToBase &&
+         creature->ownerBase && creature->ownerBase != Home() && !creature->ownerBase->IsLocked();
+}
+
+bool IsWithinReach(Creature creature) {
+  return creature && Me()->Get<InteractionDetector>()->GetCurrentInteractable().As<MogwickEntity>() == creature;
+}
+
+std::vector<Creature> CreaturesInView() {
+  std::vector<Creature> creatures = FindAllInScene<MogwickEntity>();
+  std::erase_if(creatures, [](const Creature& creature) { return !IsInView(creature->Position()); });
+  return creatures;
+}
+
+}  // namespace Playtest
