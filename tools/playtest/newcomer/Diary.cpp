@@ -2,15 +2,25 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
+#include "game/gameplay/ai/AIPlayerController.h"
 #include "game/gameplay/base/PlayerBase.h"
 #include "game/gameplay/mogwick/MogwickEntity.h"
-#include "game/gameplay/player/BasePlayerController.h"
 
 namespace Playtest {
 namespace {
 
 constexpr double TIME_TO_FLEE = 1.5;  // A hit that comes sooner after getting up leaves the player no choice.
+
+std::string Personality(Ref<BasePlayerController> opponent) {
+  return ToText(opponent.As<AIPlayerController>()->aiPlayerType);
+}
+
+Ref<BasePlayerController> NearestOpponent() {
+  return std::ranges::min(FindAllInScene<AIPlayerController>(), {},
+                          [](const auto& opponent) { return DistanceTo(opponent->Position()); });
+}
 
 }  // namespace
 
@@ -26,7 +36,7 @@ void Diary::ObserveKnockOuts() {
   const bool isDown = Me()->IsStunnedOrDead();
   if (isDown == std::exchange(isDown_, isDown)) return;
   if (isDown) {
-    Note(now_ - gotUpAt_ < TIME_TO_FLEE ? "knocked-out-again" : "knocked-out");
+    Note(now_ - gotUpAt_ < TIME_TO_FLEE ? "knocked-out-again" : "knocked-out", "by " + Personality(NearestOpponent()));
   } else {
     gotUpAt_ = now_;
   }
@@ -39,7 +49,7 @@ void Diary::ObserveThefts() {
   }
   if (const auto thief = taken_ ? nullptr : Thief()) {
     taken_ = thief->CarriedMogwick();
-    Note("robbed", taken_->data.mogwickName);
+    Note("robbed", "by " + Personality(thief));
   }
 }
 
