@@ -163,6 +163,14 @@ TEST_F(CharacterTest, LosingTheCarriedCreatureEndsTheCarry) {
   EXPECT_EQ(GameData::I()->CurrentBGM(), "BGM_Ingame");
 }
 
+TEST_F(CharacterTest, ARoomChangeEndsTheStealingMusic) {
+  Stock(RivalBase())->currentMogwick->Interact(player);
+  RunFor(1);
+  GameController::I()->RestartGame();
+  RunFor(1);
+  EXPECT_EQ(GameData::I()->CurrentBGM(), "BGM_Ingame");
+}
+
 TEST_F(CharacterTest, WalletsSaturateAndAStaleOneBuysNothing) {
   const auto rich = AddPuppet({4, 0});
   rich->SetMoney(2'000'000'000);

@@ -199,6 +199,9 @@ void GameController::RestartGame() {
 
 void GameController::ClearRoom() {
   if (mogwickSpawner) mogwickSpawner->StopAllMovements();
+  if (const auto player = GetLocalPlayer(); player && player->isCarrying) {
+    AudioController::PlayBGM(AudioEvent::BGM_IN_GAME);  // The steal ends here, and its music with it.
+  }
   PoolMovingCreatures();
   for (const Ref<BasePlayerController>& character : std::exchange(players, {})) {
     if (character) DestroyImmediate(character->GetObject());

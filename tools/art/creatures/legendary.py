@@ -1,14 +1,14 @@
 """Legendary creatures: walking landmarks."""
 
-from palette import BLUE, CREAM, GOLD, GREEN, INK, NIGHT, ORANGE, PINK, PURPLE, RED, SKY, STONE, TEAL, WHITE, WOOD
+from palette import BLUE, CREAM, GOLD, INK, NIGHT, ORANGE, PINK, RED, SKY, STONE, TEAL, WHITE, WOOD
 from palette import YELLOW, tint
 from picture import blob, box, ellipse, polygon, star
 
 from .face import THROAT, Face
-from .gaits import STOMP, TROT, WADDLE
-from .motions import pulse, spin, sway
-from .props import bird_legs, crown, fire, legs, sparkles, steam
-from .shapes import dome, flame, fluff, leaf, petal, polar, skirt, spike, taper, trapezoid
+from .gaits import STOMP, TROT
+from .motions import pulse, sway
+from .props import fire, legs, steam
+from .shapes import dome, flame, fluff, leaf, petal, skirt, spike, taper, trapezoid
 
 
 def grandpa_lavashell(f):
@@ -96,31 +96,4 @@ def tyrannocake_rex(f):
     Face(f, "head").eyes(20, 163, 12, "fierce", iris=ORANGE, lid=icing)
 
 
-def lady_spinfeather(f):
-    f.moves(WADDLE, shadow=66)
-    plumage, hub = tint(SKY, 0.8), (-24, 122)
-    fan = f.part("fan", *hub, spin(0.5))
-    for i, colour in enumerate((RED, ORANGE, YELLOW, GREEN, SKY, PURPLE) * 2):
-        fan.detail(petal(hub, polar(*hub, 94, i * 30), 44), colour, 5)
-        eye = polar(*hub, 75, i * 30)
-        fan.detail(ellipse(*eye, 10), CREAM, 3).dots([eye], 5, BLUE)
-    fan.detail(ellipse(*hub, 50), GOLD, 5).detail(ellipse(*hub, 36), NIGHT)
-    fan.dots([polar(*hub, 43, angle) for angle in range(0, 360, 30)], 3.5, WHITE).flat(star(*hub, 26, 12, 6), GOLD)
-    bird_legs(f, (0, 24), 40, GOLD, foot=12)
-    body = f.body(10, 34)
-    outline = blob([(-36, 66), (-36, 66), (4, 82), (30, 100), (40, 140), (62, 140), (58, 96), (58, 58), (20, 32),
-                    (-16, 40)])
-    body.toy(outline, plumage)
-    for x, y in ((24, 104), (32, 98), (42, 98), (50, 104)):
-        body.detail(ellipse(x + 8, y, 5), PINK, 2.5)
-    wing = f.part("wing", 26, 68, sway(-12))
-    for tip, colour in (((-22, 46), TEAL), ((-28, 66), tint(TEAL))):
-        wing.detail(leaf((30, 66), tip, 26), colour)
-    head = f.part("head", 50, 128, sway(7)).detail(spike((74, 146), (108, 138), 22), ORANGE)
-    head.toy(ellipse(54, 152, 30, 27), plumage)
-    crown(head, 52, 175, 46, tilt=4, gem=PINK)
-    Face(f, "head").eyes(59, 155, 10, "lashes", iris=PURPLE, lid=PINK).cheeks((42, 139), radius=6)
-    sparkles(f, ((98, 196), (-98, 32)))
-
-
-SPECIES = [grandpa_lavashell, admiral_beaconeck, tyrannocake_rex, lady_spinfeather]
+SPECIES = [grandpa_lavashell, admiral_beaconeck, tyrannocake_rex]

@@ -12,6 +12,7 @@ namespace Playtest {
 namespace {
 
 constexpr double TIME_TO_FLEE = 1.5;  // A hit that comes sooner after getting up leaves the player no choice.
+constexpr double SAME_BREAK_IN = 15;  // A thief who was knocked down tries again on getting up.
 
 std::string Personality(Ref<BasePlayerController> opponent) {
   return ToText(opponent.As<AIPlayerController>()->aiPlayerType);
@@ -49,7 +50,8 @@ void Diary::ObserveThefts() {
   }
   if (const auto thief = taken_ ? nullptr : Thief()) {
     taken_ = thief->CarriedMogwick();
-    Note("robbed", "by " + Personality(thief));
+    Note(Count("got-back") > 0 && SecondsSince("got-back") < SAME_BREAK_IN ? "robbed-again" : "robbed",
+         "by " + Personality(thief));
   }
 }
 

@@ -11,6 +11,7 @@ namespace Playtest {
 namespace {
 
 // Seconds.
+constexpr double FIRST_LOOK_AT_WHEEL = 60;
 constexpr double WHEEL_INTERVAL = 240;
 constexpr double LONGEST_SPIN = 15;
 constexpr double SPLURGE_INTERVAL = 120;
@@ -38,14 +39,15 @@ bool Newcomer::Upgrade() {
 }
 
 bool Newcomer::Spin() {
-  if (!IsDue("wheel", WHEEL_INTERVAL)) return false;
+  if (!IsDue("wheel", diary_.Count("spun") > 0 ? WHEEL_INTERVAL : FIRST_LOOK_AT_WHEEL)) return false;
   Tap("SpinButton");
   Hesitate();
   if (!player_.CanTap("Spin")) return true;
   Tap("Spin");
   player_.WaitForText("You got", LONGEST_SPIN);
   const std::vector<std::string> texts = Sight::Texts();
-  diary_.Note("spun", *std::ranges::find_if(texts, [](const std::string& text) { return text.starts_with("You got"); }));
+  diary_.Note("spun",
+              *std::ranges::find_if(texts, [](const std::string& text) { return text.starts_with("You got"); }));
   ReturnToGame();
 
   for (const Creature& prize : FindAllInScene<MogwickEntity>()) {

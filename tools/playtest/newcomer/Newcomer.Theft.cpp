@@ -21,8 +21,13 @@ constexpr double BOOSTER_AD_INTERVAL = 600;
 
 // World units.
 constexpr float STRIKING_DISTANCE = 1.8f;
+constexpr float DOORWAY = 1;
 constexpr float NEAR_HOME = 9;
 constexpr float LONG_WAY = 20;
+
+bool IsInStreet(Ref<BasePlayerController> character) {
+  return !IsInside(Home(), character->Position() + Vec2{0, std::copysign(DOORWAY, Home()->Position().y)});
+}
 
 Key KeyOf(BoosterType type) {
   if (type == BoosterType::Shield) return Key::Digit1;
@@ -45,7 +50,8 @@ bool Newcomer::Raid() {
   if (!GoTo(destination, spotsLoot) || !loot) return true;
   diary_.Note("raided");
   if (Reach(loot, [&] { return CanBeStolen(loot); })) player_.Press(Key::E);
-  if (Me()->isCarrying) UseBooster(DistanceTo(Home()->Position()) > LONG_WAY ? BoosterType::Speed : BoosterType::Shield);
+  if (Me()->isCarrying)
+    UseBooster(DistanceTo(Home()->Position()) > LONG_WAY ? BoosterType::Speed : BoosterType::Shield);
   return true;
 }
 
@@ -56,16 +62,17 @@ void Newcomer::CarryHome() {
   if (!Me()->isCarrying) diary_.Note(loot && loot->ownerBase == Home() ? "stole" : "dropped", name);
 }
 
+// A thief who falls inside the base only gets up and steals again, so it is let out first.
 bool Newcomer::Chase() {
   const Ref<BasePlayerController> thief = Thief();
-  if (!thief || thief->CarriedMogwick() == givenUp_) return false;
+  if (!thief || thief->CarriedMogwick() == givenUp_ || (Home()->IsLocked() && !IsInStreet(thief))) return false;
   const Creature loot = thief->CarriedMogwick();
   UseBooster(BoosterType::Speed);
 
   const double end = diary_.Now() + LONGEST_CHASE;
   const auto isOver = [&] { return !thief->isCarrying || diary_.Now() > end; };
   const auto swingWhenNear = [&] {
-    if (DistanceTo(thief->Position()) < STRIKING_DISTANCE && IsDue("swing", SWING_INTERVAL)) {
+    if (IsInStreet(thief) && DistanceTo(thief->Position()) < STRIKING_DISTANCE && IsDue("swing", SWING_INTERVAL)) {
       for (const bool isDown : {true, false}) Input::Push(KeyInput{Key::Space, isDown});  // Without stopping.
     }
     return isOver();
@@ -75,6 +82,7 @@ bool Newcomer::Chase() {
   }
   if (thief->isCarrying) givenUp_ = loot;
   diary_.Note("chased");
+  if (!Home()->IsLocked()) StepOnSwitch();
   return true;
 }
 
@@ -83,9 +91,11 @@ bool Newcomer::Lock() {
   if (Home()->IsLocked() || DistanceTo(Home()->Position()) > NEAR_HOME || OwnCreatures().empty()) return false;
   if (!IsDue("lock", RAID_INTERVAL)) return false;
   if (GoTo(PartOf(Home(), "Entrance")->Position())) UseBooster(BoosterType::Trap);
-  GoTo(PartOf(Home(), "Switch")->Position());
+  StepOnSwitch();
   return true;
 }
+
+void Newcomer::StepOnSwitch() { GoTo(PartOf(Home(), "Switch")->Position()); }
 
 // From the stock, and now and then for an ad.
 void Newcomer::UseBooster(BoosterType type) {

@@ -11,7 +11,7 @@
 namespace Playtest {
 namespace {
 
-constexpr double REQUIRED = 1e9;     // The appeal of a creature that the next level asks for.
+constexpr double REQUIRED = 1e9;      // The appeal of a creature that the next level asks for.
 constexpr double WORTH_A_SWAP = 1.5;  // Times the income of the creature that has to go.
 constexpr double COLLECT_INTERVAL = 30;
 constexpr double BROWSE_SECONDS = 4;

@@ -58,14 +58,14 @@ void Newcomer::Tap(std::string_view name) {
 
 bool Newcomer::Go(const std::function<Vec2()>& goal, const Condition& done) {
   if (!player_.CanTap("Joystick")) return false;
-  const int thefts = diary_.Count("robbed");
+  const Ref<BasePlayerController> knownThief = Thief();
   double lastGlance = diary_.Now();
   bool isDisturbed = false;
   player_.WalkUntil(goal, [&] {
     diary_.Observe();
     if (diary_.Now() > lastGlance + GLANCE) {
       lastGlance = diary_.Now();
-      isDisturbed = diary_.Count("robbed") > thefts || !player_.CanTap("Joystick");
+      isDisturbed = (Thief() && !knownThief) || !player_.CanTap("Joystick");
     }
     return isDisturbed || done();
   });
@@ -77,7 +77,9 @@ bool Newcomer::GoTo(Vec2 point, const Condition& done) {
 }
 
 bool Newcomer::Reach(Creature creature, const Condition& isStillThere) {
-  const auto isOver = [&] { return !isStillThere() || (IsWithinReach(creature) && DistanceTo(creature->Position()) < 1); };
+  const auto isOver = [&] {
+    return !isStillThere() || (IsWithinReach(creature) && DistanceTo(creature->Position()) < 1);
+  };
   return Go([&] { return creature ? creature->Position() : Me()->Position(); }, isOver) && isStillThere() &&
          IsWithinReach(creature) && !Me()->IsStunnedOrDead();
 }

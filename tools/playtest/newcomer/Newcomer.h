@@ -13,7 +13,7 @@ class Newcomer {
  public:
   Newcomer(Player& player, uint64_t seed) : player_(player), random_(seed) {}
 
-  void Play(double seconds);  // Ends at home with no popup open and no creature under way.
+  void Play(double seconds);  // And on, until no popup is open and no creature is under way.
   void ChangeRoom();
   const Diary& GetDiary() const { return diary_; }
 
@@ -29,7 +29,8 @@ class Newcomer {
   void Hesitate();
   void Tap(std::string_view name);
   bool Go(const std::function<Vec2()>& goal, const Condition& done);  // False when a popup or a thief cut it short.
-  bool GoTo(Vec2 point, const Condition& done = [] { return false; });
+  bool GoTo(
+      Vec2 point, const Condition& done = [] { return false; });
   bool Reach(Creature creature, const Condition& isStillThere);
   void WatchAds();
   void ReturnToGame();
@@ -54,13 +55,14 @@ class Newcomer {
   void CarryHome();
   bool Chase();
   bool Lock();
+  void StepOnSwitch();
   void UseBooster(BoosterType type);
 
   Player& player_;
   std::mt19937_64 random_;
   Diary diary_;
   std::map<std::string, double> errandTimes_;
-  Creature givenUp_;  // A chase for it has failed.
+  Creature givenUp_;    // A chase for it has failed.
   int savedUpFor_ = 0;  // The last level whose price was in the wallet.
 };
 

@@ -1,6 +1,7 @@
 #include "playtest/newcomer/Situation.h"
 
 #include "app/monitor/GameData.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/gameplay/base/PlayerBase.h"
@@ -27,7 +28,13 @@ Ref<SceneObject> PartOf(Ref<PlayerBase> base, const std::string& name) {
 
 float DistanceTo(Vec2 point) { return Distance(Me()->Position(), point); }
 
-bool IsInView(Vec2 point) { return Rect{Vec2{0}, Screen::Current().size}.Contains(Camera::Main()->WorldToScreen(point)); }
+bool IsInView(Vec2 point) {
+  return Rect{Vec2{0}, Screen::Current().size}.Contains(Camera::Main()->WorldToScreen(point));
+}
+
+bool IsInside(Ref<PlayerBase> base, Vec2 point) {
+  return PartOf(base, "Zone")->Get<Collider>()->WorldBounds().Contains(point);
+}
 
 int Money() { return CurrencyManager::Instance()->money; }
 

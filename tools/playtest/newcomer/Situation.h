@@ -24,6 +24,7 @@ Ref<PlayerBase> Home();
 Ref<SceneObject> PartOf(Ref<PlayerBase> base, const std::string& name);
 float DistanceTo(Vec2 point);
 bool IsInView(Vec2 point);
+bool IsInside(Ref<PlayerBase> base, Vec2 point);
 
 int Money();
 int Uncollected();
@@ -31,11 +32,11 @@ int Income();  // A second.
 std::optional<BaseDatas::BaseData> NextLevel();
 std::vector<int> MissingForNextLevel();  // Creature ids.
 
-std::vector<Creature> OwnCreatures();    // Those that stand in their slots.
-Ref<BasePlayerController> Thief();       // Someone who carries one of the player's creatures.
-bool IsOnOffer(Creature creature);       // On the carpet, or waiting by the wheel.
-bool CanBeStolen(Creature creature);     // It stands in a neighbour's open base.
-bool IsWithinReach(Creature creature);   // The interact key would act on it.
+std::vector<Creature> OwnCreatures();   // Those that stand in their slots.
+Ref<BasePlayerController> Thief();      // Someone who carries one of the player's creatures.
+bool IsOnOffer(Creature creature);      // On the carpet, or waiting by the wheel.
+bool CanBeStolen(Creature creature);    // It stands in a neighbour's open base.
+bool IsWithinReach(Creature creature);  // The interact key would act on it.
 std::vector<Creature> CreaturesInView();
 
 }  // namespace Playtest
