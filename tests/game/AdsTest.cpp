@@ -50,7 +50,7 @@ TEST_F(AdsTest, ARewardedAdPaysOnlyWhenWatchedToItsEndAndItsRevenueIsTracked) {
   }
 }
 
-TEST_F(AdsTest, InterstitialsComeAtMostEveryTwoMinutes) {
+TEST_F(AdsTest, InterstitialsComeAtMostEveryFiveMinutes) {
   RunFor(2);
   InterstitialControl::I()->Show(Record());
   RunFor(1);
@@ -58,7 +58,7 @@ TEST_F(AdsTest, InterstitialsComeAtMostEveryTwoMinutes) {
   EXPECT_FALSE(tester.CanTap("AdClose"));
   CloseAd();
   tester.Wait(5);
-  SimulateWallClock(DateTime::UtcNow().AddSeconds(110));
+  SimulateWallClock(DateTime::UtcNow().AddSeconds(290));
   InterstitialControl::I()->Show(Record());
   tester.Wait(6);
   InterstitialControl::I()->Show(Record());

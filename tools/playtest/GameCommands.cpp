@@ -7,7 +7,6 @@
 #include "app/gameplay/GameEvent.h"
 #include "app/monitor/GameData.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
 #include "engine/platform/Device.h"
 #include "game/gameplay/animation/ESpine.h"
 #include "game/gameplay/base/PlayerBase.h"
@@ -17,6 +16,7 @@
 #include "game/gameplay/player/PlayerController.h"
 #include "game/gameplay/session/CurrencyManager.h"
 #include "game/gameplay/session/GameController.h"
+#include "playtest/newcomer/Situation.h"
 #include "sdk/core/EventDispatcher.h"
 #include "services/consent/ConsentService.h"
 #include "services/remote/RemoteValueService.h"
@@ -24,16 +24,12 @@
 namespace Playtest {
 namespace {
 
-using namespace Kettlemoor;
-
 constexpr double LONGEST_START = 60;
 constexpr double LONGEST_WAIT = 60;
 constexpr double LOCK_TOLERANCE = 3;
 constexpr int SHOPPING_TRIPS = 10;
 
 int Whole(const Arguments& arguments, size_t index) { return static_cast<int>(arguments.Number(index)); }
-
-Ref<PlayerBase> Home() { return GameController::Instance()->GetLocalPlayerBase(); }
 
 Vec2 PlayerPosition() { return GameController::Instance()->GetLocalPlayer()->Position(); }
 
@@ -43,15 +39,7 @@ Ref<PlayerBase> BaseAt(const Arguments& arguments, size_t index) {
   return GameController::Instance()->playerBases.at(Whole(arguments, index));
 }
 
-Ref<SceneObject> PartOf(Ref<PlayerBase> base, const std::string& name) {
-  const Ref<SceneObject> part = base->GetObject()->FindChild(name);
-  if (!part) throw Failure("A base has no " + name);
-  return part;
-}
-
-bool IsPlayerInside(Ref<PlayerBase> base) {
-  return PartOf(base, "Zone")->Get<Collider>()->WorldBounds().Contains(PlayerPosition());
-}
+bool IsPlayerInside(Ref<PlayerBase> base) { return IsInside(base, PlayerPosition()); }
 
 Ref<MogwickEntity> NearestAffordableOffer() {
   Ref<MogwickEntity> nearest;

@@ -24,6 +24,8 @@ class BehaviourTest : public OpponentTest {
     opponent->aggressiveness = opponent->greediness = opponent->defenseParam = 0;
     opponent->detectionRange = 10;
     opponent->SHOPPING_COOLDOWN = opponent->lastStealTime = 0;
+    opponent->STEAL_COOLDOWN = 2;
+    opponent->lastAttackTime = -1000;  // Past the opening truce.
     opponent->money = 0;
     home->UnlockBase();
     Place(player, {34, -3});

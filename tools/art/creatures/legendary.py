@@ -1,7 +1,6 @@
 """Legendary creatures: walking landmarks."""
 
-from palette import BLUE, CREAM, GOLD, INK, NIGHT, ORANGE, PINK, RED, SKY, STONE, TEAL, WHITE, WOOD
-from palette import YELLOW, tint
+from palette import BLUE, CREAM, GOLD, INK, NIGHT, ORANGE, PINK, RED, SKY, STONE, TEAL, WHITE, WOOD, YELLOW, tint
 from picture import blob, box, ellipse, polygon, star
 
 from .face import THROAT, Face
