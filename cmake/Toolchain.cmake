@@ -14,6 +14,11 @@ add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflo
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(FMT_SHARED GLM_FORCE_CTOR_INIT)
 
+# A precompiled header is refused where the macros differ, and the system libraries bring this one to the engine alone.
+if(MOGWICKS_PRECOMPILE)
+  add_compile_definitions(_REENTRANT)
+endif()
+
 if(MOGWICKS_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
@@ -21,7 +26,9 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
+  # Left to itself, ccache preprocesses each source once more and reads the whole precompiled header for each.
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+    env CCACHE_DEPEND=1 CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 find_program(MOLD mold)
