@@ -37,7 +37,7 @@ std::string WhyUnreachable(std::string_view name, const std::optional<Sight::Spo
 }  // namespace
 
 void Player::Step(int frames) {
-  for (int i = 0; i < frames; ++i) runtime_->Step();
+  for (int i = 0; i < frames; ++i) runFrame();
 }
 
 void Player::Wait(double seconds) { Step(FramesIn(seconds)); }

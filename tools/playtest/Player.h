@@ -54,6 +54,8 @@ class Player {
 
   void Monkey(double seconds);  // Random walking, keys and taps.
 
+  std::function<void()> runFrame = [this] { runtime_->Step(); };  // Replaceable, to draw or time the frames.
+
  private:
   Vec2 Reach(std::string_view nameOrText);
   void Follow(const std::function<Vec2()>& goal);
