@@ -18,7 +18,8 @@ struct State {
   DrawList frame;
 };
 
-const DrawList& RecordFrame() {
+const DrawList& RecordFrame(bool allowStandIns) {
+  PerRun<RasterCache>().AllowStandIns(allowStandIns);
   DrawList& frame = PerRun<State>().frame;
   frame.Record(Screen::Current().size, [&] {
     if (const Ref<Camera> camera = Camera::Main()) camera->Draw(frame);
@@ -26,6 +27,7 @@ const DrawList& RecordFrame() {
     Painter painter(frame);
     Guarded([&] { OnDrawOverlay()(painter); });
   });
+  PerRun<RasterCache>().AllowStandIns(false);
   return frame;
 }
 
@@ -43,10 +45,10 @@ void AddSpritesBeneath(const std::string& folder, std::vector<std::string>& name
 Event<Painter&>& OnDrawOverlay() { return PerRun<State>().onDrawOverlay; }
 
 void DrawFrame() {
-  if (const auto& display = PerRun<State>().display) display(RecordFrame());
+  if (const auto& display = PerRun<State>().display) display(RecordFrame(/*allowStandIns=*/true));
 }
 
-Texture CaptureFrame() { return Rasterize(RecordFrame()).ToTexture(); }
+Texture CaptureFrame() { return Rasterize(RecordFrame(/*allowStandIns=*/false)).ToTexture(); }
 
 void Prewarm(const std::vector<std::string>& sprites, float scale) {
   if (!PerRun<State>().display) return;

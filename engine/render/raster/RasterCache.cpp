@@ -1,11 +1,9 @@
 #include "engine/render/raster/RasterCache.h"
 
-#include <glm/common.hpp>
 #include <utility>
 
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Assets.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/raster/Fonts.h"
 
@@ -22,7 +20,7 @@ constexpr float PASSING_STRETCH = 1.25f;
 constexpr float MOST_SHRINK = 1.95f;
 constexpr int POP_IN_FRAMES = 10;
 
-constexpr size_t LEAST_BUDGET = 48 << 20;
+constexpr size_t LEAST_BUDGET = 96 << 20;
 constexpr size_t BUDGET_IN_SCREENS = 12;
 constexpr size_t ADOPTED_TEXELS_PER_PASS = 400'000;
 
@@ -39,13 +37,6 @@ float BucketFor(const Picture& picture, float scale) {
   return std::exp2(std::ceil(std::log2(scale / UNNOTICED_STRETCH) * steps + 1e-3f) / steps);
 }
 
-Vec2i PixelsAt(const Picture& picture, float scale) { return glm::max(glm::round(picture.Size() * scale), 1.0f); }
-
-Bitmap Whitened(Bitmap bitmap) {
-  for (Pixel& pixel : bitmap.pixels) pixel = WhitePixel(pixel >> 24);
-  return bitmap;
-}
-
 }  // namespace
 
 const AtlasSlot& RasterCache::White() {
@@ -54,22 +45,30 @@ const AtlasSlot& RasterCache::White() {
 }
 
 const AtlasSlot& RasterCache::ForPicture(const Picture& picture, float scale, bool silhouette) {
-  scale = UsefulScale(picture, scale);
-  Raster* raster = Reusable(picture, scale, silhouette);
-  if (!raster) {
-    const float bucket = BucketFor(picture, scale);
-    const Vec2i pixels = PixelsAt(picture, bucket);
-    const auto paint = [&picture, pixels, silhouette] {
-      return silhouette ? Whitened(picture.Rasterize(pixels)) : picture.Rasterize(pixels);
-    };
-    raster = &pictures_[&picture].emplace_back(Raster{bucket, silhouette, atlas_.Add(pixels, paint)});
-  }
-  if (raster->usedFrame < Time::Frame() - 1) raster->shownSince = Time::Frame();
-  raster->usedFrame = Time::Frame();
-  return atlas_.Use(raster->slot);
+  Raster& raster = Choose(picture, UsefulScale(picture, scale), silhouette);
+  if (raster.usedFrame < Time::Frame() - 1) raster.shownSince = Time::Frame();
+  raster.usedFrame = Time::Frame();
+  return atlas_.Use(raster.slot);
 }
 
-RasterCache::Raster* RasterCache::Reusable(const Picture& picture, float scale, bool silhouette) {
+RasterCache::Raster& RasterCache::Choose(const Picture& picture, float scale, bool silhouette) {
+  const auto [larger, smaller] = Nearest(picture, scale, silhouette);
+  if (larger && (larger->scale <= scale * MOST_SHRINK || MayBePoppingIn(*larger))) return *larger;
+  if (smaller && MayStretch(*smaller, scale)) return *smaller;
+
+  const float bucket = BucketFor(picture, scale);
+  if (allowsStandIns_ && (larger || smaller)) {
+    background_.Place({&picture, bucket, silhouette}, BackgroundPainter::Urgency::OnScreen);
+    return larger ? *larger : *smaller;
+  }
+  const auto paint = [&picture, bucket, silhouette] {
+    return BackgroundPainter::PaintNow(picture, bucket, silhouette);
+  };
+  const AtlasSlot slot = atlas_.Add(BackgroundPainter::PixelsAt(picture, bucket), paint);
+  return pictures_[&picture].emplace_back(Raster{bucket, silhouette, slot});
+}
+
+RasterCache::Neighbours RasterCache::Nearest(const Picture& picture, float scale, bool silhouette) {
   Raster* larger = nullptr;
   Raster* smaller = nullptr;
   for (Raster& raster : pictures_[&picture]) {
@@ -80,8 +79,7 @@ RasterCache::Raster* RasterCache::Reusable(const Picture& picture, float scale, 
       larger = &raster;
     }
   }
-  if (larger && (larger->scale <= scale * MOST_SHRINK || MayBePoppingIn(*larger))) return larger;
-  return smaller && MayStretch(*smaller, scale) ? smaller : nullptr;
+  return {larger, smaller};
 }
 
 // What has just appeared far too small is most likely still growing, and not worth a raster for each size on the way.
@@ -122,37 +120,28 @@ const RasterCache::Glyph* RasterCache::ForGlyph(char32_t code, GlyphLook look) {
 }
 
 void RasterCache::Prewarm(const std::vector<std::string>& sprites, float scale) {
-  // The thread has pictures of its own, since the run's may be released before it has stopped.
-  std::vector<std::pair<std::string, Picture>> pictures;
   for (const std::string& name : sprites) {
-    if (const Picture* picture = Sprite(name).Load()) pictures.emplace_back(name, *picture);
+    const Picture* picture = Sprite(name).Load();
+    if (!picture) continue;
+    background_.Place({picture, BucketFor(*picture, UsefulScale(*picture, scale))},
+                      BackgroundPainter::Urgency::Someday);
   }
-  prewarmers_.emplace_back([this, pictures = std::move(pictures), scale](std::stop_token stop) {
-    for (const auto& [name, picture] : pictures) {
-      if (stop.stop_requested()) return;
-      const float bucket = BucketFor(picture, UsefulScale(picture, scale));
-      try {
-        Prewarmed done{name, bucket, picture.Rasterize(PixelsAt(picture, bucket))};
-        const std::lock_guard lock(prewarmedMutex_);
-        prewarmed_.push_back(std::move(done));
-      } catch (const AssetError&) {
-        // Reported when the picture is drawn.
-      }
-    }
-  });
 }
 
-void RasterCache::AdoptPrewarmed() {
-  const std::lock_guard lock(prewarmedMutex_);
-  for (size_t texels = 0; !prewarmed_.empty() && texels < ADOPTED_TEXELS_PER_PASS; prewarmed_.pop_front()) {
-    Prewarmed& done = prewarmed_.front();
-    std::vector<Raster>& rasters = pictures_[Sprite(done.sprite).Load()];
-    const auto isSame = [&](const Raster& raster) { return raster.scale == done.scale && !raster.silhouette; };
+void RasterCache::AdoptFromBackground() {
+  for (size_t texels = 0; texels < ADOPTED_TEXELS_PER_PASS;) {
+    std::optional<BackgroundPainter::Result> done = background_.TakeResult();
+    if (!done) return;
+    const BackgroundPainter::Order& order = done->order;
+    std::vector<Raster>& rasters = pictures_[order.picture];
+    const auto isSame = [&](const Raster& each) {
+      return each.scale == order.scale && each.silhouette == order.silhouette;
+    };
     if (std::ranges::any_of(rasters, isSame)) continue;
-    texels += done.bitmap.pixels.size();
-    const Vec2i size = done.bitmap.size;
-    auto handOver = [bitmap = std::move(done.bitmap)]() mutable { return std::move(bitmap); };
-    rasters.push_back({done.scale, false, atlas_.Add(size, std::move(handOver))});
+    texels += done->bitmap.pixels.size();
+    const Vec2i size = done->bitmap.size;
+    auto handOver = [bitmap = std::move(done->bitmap)]() mutable { return std::move(bitmap); };
+    rasters.push_back({order.scale, order.silhouette, atlas_.Add(size, std::move(handOver))});
   }
 }
 
@@ -164,7 +153,7 @@ void RasterCache::BeginPass() {
     for (auto& [picture, rasters] : pictures_)
       std::erase_if(rasters, [](const Raster& each) { return !each.slot.IsValid(); });
   }
-  AdoptPrewarmed();
+  AdoptFromBackground();
 }
 
 }  // namespace Engine

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <deque>
-#include <thread>
 #include <unordered_map>
 
+#include "engine/render/raster/BackgroundPainter.h"
 #include "engine/render/raster/GlyphShape.h"
-#include "engine/render/raster/Picture.h"
 
 namespace Engine {
 
@@ -25,6 +23,8 @@ class RasterCache {
   const Glyph* ForGlyph(char32_t code, GlyphLook look);  // Null when there is nothing to draw.
 
   void Prewarm(const std::vector<std::string>& sprites, float scale);
+  // For frames that others follow: a raster of the wrong size then serves until the right one has been painted.
+  void AllowStandIns(bool allow) { allowsStandIns_ = allow; }
 
   void BeginPass();
   void EndPass() { atlas_.EndPass(); }
@@ -41,16 +41,16 @@ class RasterCache {
     int64_t stretchedFrame = -2;
   };
 
-  struct Prewarmed {
-    std::string sprite;
-    float scale = 0;
-    Bitmap bitmap;
+  struct Neighbours {
+    Raster* larger = nullptr;  // Or of the very size.
+    Raster* smaller = nullptr;
   };
 
   bool MayBePoppingIn(const Raster& raster) const;
   static bool MayStretch(Raster& raster, float scale);
-  Raster* Reusable(const Picture& picture, float scale, bool silhouette);
-  void AdoptPrewarmed();
+  Neighbours Nearest(const Picture& picture, float scale, bool silhouette);
+  Raster& Choose(const Picture& picture, float scale, bool silhouette);
+  void AdoptFromBackground();
 
   Atlas atlas_;
   AtlasSlot white_;
@@ -58,10 +58,8 @@ class RasterCache {
   std::unordered_map<uint64_t, Glyph> glyphs_;
   int64_t passFrame_ = -2;
   bool drawsEachFrame_ = false;
-
-  std::mutex prewarmedMutex_;
-  std::deque<Prewarmed> prewarmed_;
-  std::vector<std::jthread> prewarmers_;
+  bool allowsStandIns_ = false;
+  BackgroundPainter background_;
 };
 
 }  // namespace Engine

@@ -19,6 +19,7 @@ constexpr int PIXELS_WORTH_A_THREAD = 120'000;
 // Pixels go four at a time, with 16 bits for each channel while they are multiplied.
 constexpr int LANES = 4;
 using Words = uint32_t __attribute__((vector_size(16)));
+using Pairs = uint64_t __attribute__((vector_size(16)));
 using Shorts = uint16_t __attribute__((vector_size(16)));
 
 struct Channels {
@@ -41,31 +42,48 @@ inline Channels Scaled(Channels a, Channels b) {
   return {Scaled(a.redBlue, b.redBlue), Scaled(a.greenAlpha, b.greenAlpha)};
 }
 
-inline Words Over(Words source, Words target) {
-  const Shorts kept = ForBothHalves(~source >> 24);
-  return source + Scaled(Channels::Of(target), {kept, kept}).Packed();
+inline Words Over(Words front, Words back) {
+  const Shorts kept = ForBothHalves(~front >> 24);
+  return front + Scaled(Channels::Of(back), {kept, kept}).Packed();
 }
 
+inline bool IsZero(Words words) { return (Pairs(words)[0] | Pairs(words)[1]) == 0; }
+inline bool IsOpaque(Words pixels) { return IsZero(~pixels >> 24); }
+
+inline Words Load(const Pixel* pixels) {
+  Words words;
+  std::memcpy(&words, pixels, sizeof words);
+  return words;
+}
+inline void Store(Pixel* pixels, Words words) { std::memcpy(pixels, &words, sizeof words); }
+
 // Bilinear, at texel coordinates with 16 bits of fraction.
-inline Channels Sample(const Pixel* page, int width, Words u, Words v) {
+inline Words Sample(const Pixel* page, int width, Words u, Words v) {
   const auto pairAt = [](const Pixel* texel) {
     uint64_t pair;
     std::memcpy(&pair, texel, sizeof pair);
     return pair;
   };
   const Words index = (v >> 16) * width + (u >> 16);
-  const Shorts rightward = ForBothHalves(u >> 8 & 255);
-  const auto alongRow = [&](const Pixel* row) {
-    using Pairs = uint64_t __attribute__((vector_size(16)));
-    const auto first = Words(Pairs{pairAt(row + index[0]), pairAt(row + index[1])});
-    const auto second = Words(Pairs{pairAt(row + index[2]), pairAt(row + index[3])});
-    return Mix(Channels::Of(__builtin_shufflevector(first, second, 0, 2, 4, 6)),
-               Channels::Of(__builtin_shufflevector(first, second, 1, 3, 5, 7)), rightward);
+  const auto pairsAt = [&](const Pixel* row, int lane) {
+    return Words(Pairs{pairAt(row + index[lane]), pairAt(row + index[lane + 1])});
   };
-  return Mix(alongRow(page), alongRow(page + width), ForBothHalves(v >> 8 & 255));
+  const Words upper[] = {pairsAt(page, 0), pairsAt(page, 2)};
+  const Words lower[] = {pairsAt(page + width, 0), pairsAt(page + width, 2)};
+
+  // Most of a picture is clear or of one colour, and needs no filtering.
+  const Words flat = __builtin_shufflevector(upper[0], upper[0], 0, 0, 0, 0);
+  if (IsZero((upper[0] ^ flat) | (upper[1] ^ flat) | (lower[0] ^ flat) | (lower[1] ^ flat))) return flat;
+
+  const Shorts rightward = ForBothHalves(u >> 8 & 255);
+  const auto alongRow = [&](const Words* pairs) {
+    return Mix(Channels::Of(__builtin_shufflevector(pairs[0], pairs[1], 0, 2, 4, 6)),
+               Channels::Of(__builtin_shufflevector(pairs[0], pairs[1], 1, 3, 5, 7)), rightward);
+  };
+  return Mix(alongRow(upper), alongRow(lower), ForBothHalves(v >> 8 & 255)).Packed();
 }
 
-// Fills the rows of one triangle from its page.
+// Fills the rows of one triangle from its page, behind what is there already.
 class SpanFiller {
  public:
   SpanFiller(const Bitmap& page, const DrawList::Vertex* v) : page_(page), tint_(v[0].tint) {
@@ -83,11 +101,12 @@ class SpanFiller {
     const bool isTinted = tint_ != WhitePixel(255);
     const Channels tint = Channels::Of(Words{} + tint_);
     const auto blend = [&](Pixel* pixels, Words u, Words v, Words mask) {
-      const Channels texels = Sample(page, width, u & mask, v & mask);
-      Words target;
-      std::memcpy(&target, pixels, sizeof target);
-      target = Over((isTinted ? Scaled(texels, tint) : texels).Packed() & mask, target);
-      std::memcpy(pixels, &target, sizeof target);
+      const Words front = Load(pixels);
+      if (IsOpaque(front | ~mask)) return;
+      Words texels = Sample(page, width, u & mask, v & mask) & mask;
+      if (IsZero(texels)) return;
+      if (isTinted) texels = Scaled(Channels::Of(texels), tint).Packed();
+      Store(pixels, IsZero(front) ? texels : Over(front, texels));
     };
 
     constexpr Words LANE{0, 1, 2, 3};
@@ -153,6 +172,12 @@ void FillTriangle(Bitmap& band, int bandTop, const DrawList::Batch& batch, const
   }
 }
 
+void FillBehind(Pixel* row, int count, Pixel color) {
+  for (int x = 0; x < count; x += LANES) {
+    if (const Words front = Load(row + x); !IsOpaque(front)) Store(row + x, Over(front, Words{} + color));
+  }
+}
+
 }  // namespace
 
 Bitmap Rasterize(const DrawList& list) {
@@ -161,12 +186,16 @@ Bitmap Rasterize(const DrawList& list) {
   ParallelFor(bands, std::ssize(target.pixels) / PIXELS_WORTH_A_THREAD, [&](size_t index) {
     // A band of its own stays in the thread's cache, and has room for a last group of pixels to overshoot its row.
     const int top = static_cast<int>(index) * BAND_HEIGHT;
-    Bitmap band({list.size.x + LANES, std::min(BAND_HEIGHT, list.size.y - top)}, ToPixel(list.background));
-    for (const DrawList::Batch& batch : list.batches) {
-      for (size_t i = 0; i < batch.vertexCount; i += 3)
-        FillTriangle(band, top, batch, &list.vertices[batch.firstVertex + i]);
+    Bitmap band({list.size.x + LANES, std::min(BAND_HEIGHT, list.size.y - top)});
+    // From front to back, so that what is hidden is never sampled.
+    for (auto batch = list.batches.rbegin(); batch != list.batches.rend(); ++batch) {
+      for (size_t end = batch->vertexCount; end > 0; end -= 3)
+        FillTriangle(band, top, *batch, &list.vertices[batch->firstVertex + end - 3]);
     }
-    for (int y = 0; y < band.size.y; ++y) std::copy_n(band.Row(y), list.size.x, target.Row(top + y));
+    for (int y = 0; y < band.size.y; ++y) {
+      FillBehind(band.Row(y), list.size.x, ToPixel(list.background));
+      std::copy_n(band.Row(y), list.size.x, target.Row(top + y));
+    }
   });
   return target;
 }

@@ -1,16 +1,22 @@
+#include <thread>
+
 #include "DrawingTest.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/render/Painter.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/raster/DrawList.h"
 
 namespace Engine {
 namespace {
 
 using namespace Colors;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
+using ::testing::Gt;
 using ::testing::HasSubstr;
+using ::testing::Lt;
 
 TEST_F(DrawingTest, SortsByLayerThenHeightThenOrderAndKeepsGroupsTogether) {
   const auto top = [] { return Graphics::CaptureFrame().At(100, 100); };
@@ -115,12 +121,33 @@ TEST_F(DrawingTest, RasterisesOnlyWhatIsSeenAndNotAgainForEachStepOfATween) {
   EXPECT_EQ(RastersMade(), 2) << "A picture that rests stretched gets a sharper raster";
 }
 
+TEST_F(DrawingTest, AWindowShowsAPictureBlurredUntilItsSharpRasterIsPaintedButACaptureWaits) {
+  int redInWindow = 0;
+  Graphics::SetDisplay([&](const DrawList& frame) { redInWindow = Count(Rasterize(frame).ToTexture(), Red); });
+  AddPicture("half", R"(<rect width="50" height="100" fill="#f00"/>)", R"(width="100" height="100")");
+  const auto half = Show("half")->GetObject();
+  const auto drawAt = [&](float scale) {
+    half->SetLocalScale(scale);
+    Step();
+    Graphics::DrawFrame();
+    return redInWindow;
+  };
+  EXPECT_GT(drawAt(0.1f), 0) << "The first raster has no stand-in";
+  EXPECT_THAT(drawAt(1), AllOf(Gt(0), Lt(50 * 100)));
+  for (int i = 0; i < 5000 && drawAt(1) < 50 * 100; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  EXPECT_EQ(redInWindow, 50 * 100);
+
+  half->SetLocalScale(2);
+  EXPECT_EQ(Count(Red), 100 * 200);
+  Graphics::SetDisplay(nullptr);
+}
+
 TEST_F(DrawingTest, MemoryStaysBoundedAndDroppedRastersComeBack) {
   const auto square = Show("square", Red, {0, -0.1f});
   EXPECT_EQ(Count(Red), 100 * 100);
   square->SetEnabled(false);
 
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < 16; ++i) {
     const std::string name = "wall" + std::to_string(i);
     AddPicture(name, "", R"(width="1400" height="1400")");
     const auto wall = Show(name);
@@ -131,7 +158,7 @@ TEST_F(DrawingTest, MemoryStaysBoundedAndDroppedRastersComeBack) {
   square->SetEnabled(true);
   EXPECT_EQ(Count(Red), 100 * 100);
   EXPECT_EQ(RastersMade(), made + 1);
-  EXPECT_LT(PerRun<RasterCache>().GetAtlas().Bytes(), size_t{56} << 20);
+  EXPECT_LT(PerRun<RasterCache>().GetAtlas().Bytes(), size_t{104} << 20);
 }
 
 TEST_F(DrawingTest, TheCameraFollowsLivingTargetsWithinItsBounds) {
