@@ -129,6 +129,16 @@ Ref<LinearLayout> AsColumn(Element element, float spacing, Borders padding) {
   return AsLinear(element, Direction::Vertical, spacing, padding);
 }
 
+void WhenTurned(Element screen, Action<bool> arrange) {
+  const auto arranged = std::make_shared<std::optional<bool>>();
+  const Action<> check = [rect = screen.GetRect(), arrange, arranged] {
+    const bool landscape = rect->Size().x > rect->Size().y;
+    if (std::exchange(*arranged, landscape) != landscape) arrange(landscape);
+  };
+  screen.GetRect()->onResized.Add(check);
+  check();
+}
+
 void ShrinkToFit(Element holder, Element content, Vec2 rim) {
   const Action<> fit = [outer = holder.GetRect(), inner = content.GetRect(), rim] {
     if (!outer || !inner) return;

@@ -97,6 +97,9 @@ Ref<SceneObject> AddSpring(Element parent);                     // Takes up the 
 Ref<LinearLayout> AsRow(Element element, float spacing = Theme::GAP, Borders padding = {});
 Ref<LinearLayout> AsColumn(Element element, float spacing = Theme::GAP, Borders padding = {});
 
+// Calls `arrange` now, and again whenever `screen` changes between portrait and landscape (true).
+void WhenTurned(Element screen, Action<bool> arrange);
+
 // Scales `holder` down, whenever a size changes, so that its centred child `content` and a rim around that stay in it.
 void ShrinkToFit(Element holder, Element content, Vec2 rim = {});
 

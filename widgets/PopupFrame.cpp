@@ -42,6 +42,29 @@ PopupParts PopupFrame(std::string name, std::string title, const PopupOptions& o
   return frame;
 }
 
+Ref<SceneObject> AddAside(const PopupParts& frame, float landscapeWidth) {
+  const Ref<SceneObject> aside = Named(AddColumn(frame.body), "Aside")->GetObject();
+  const float width = frame.content->Get<RectTransform>()->Size().x;
+  WhenTurned(frame.root, [=, content = frame.content, body = frame.body](bool landscape) {
+    const float room = landscape ? landscapeWidth + Theme::GAP : 0;
+    const Ref<RectTransform> panel = content->Get<RectTransform>();
+    content->Get<LinearLayout>()->padding.left = PANEL_PADDING.left + room;
+    panel->SetSize({width + room, panel->Size().y});
+    if (landscape) {
+      const Ref<RectTransform> rect = Stretch(aside)->Get<RectTransform>();
+      aside->SetParent(content, false);
+      rect->SetAnchors(At::BottomLeft, At::TopLeft);
+      rect->SetOffsets({PANEL_PADDING.left, PANEL_PADDING.bottom},
+                       {PANEL_PADDING.left + landscapeWidth, -PANEL_PADDING.top});
+    } else {
+      aside->SetParent(body, false);
+      Sized(aside, FILL, FIT)->Get<RectTransform>()->SetIgnoresLayout(false);
+    }
+    aside->SetSiblingIndex(0);
+  });
+  return aside;
+}
+
 PopupParts BarePopupFrame(std::string name, Vec2 size, float bottomInset) {
   return MakeFrame(std::move(name), size, bottomInset, {});
 }

@@ -24,6 +24,10 @@ struct PopupParts {
 
 PopupParts PopupFrame(std::string name, std::string title, const PopupOptions& options = {});
 
+// A column for a tall popup's picture. It is the top of the body, but in a landscape window it moves to the left of
+// body and footer, so that the popup need not shrink much.
+Ref<SceneObject> AddAside(const PopupParts& frame, float landscapeWidth);
+
 // The frame without a panel, for a screen with a shape of its own: only `root`, `group`, `blocker` and an empty
 // `content` of the given size, whose lengths may be `FIT` if it gets a layout.
 PopupParts BarePopupFrame(std::string name, Vec2 size, float bottomInset = Theme::BANNER_HEIGHT);

@@ -10,6 +10,7 @@ namespace {
 
 // In the theme's canvas units.
 constexpr float HUD_HEIGHT = 350;
+constexpr float LANDSCAPE_HUD_HEIGHT = 196;
 constexpr float GAP = 10;
 constexpr float TEXT_SIZE = 40;
 constexpr float ICON_SIZE = 76;
@@ -98,7 +99,10 @@ Ref<SceneObject> MakeToast(const std::string& kind) {
 // A column that hangs beneath the HUD's counters.
 Ref<SceneObject> AddStack(Ref<Canvas> canvas) {
   const auto stack = Named(AddColumn(canvas, 0, At::Top), "Toasts")->GetObject();
-  const Action<> place{stack, [stack] { Stretch(stack, {.top = HUD_HEIGHT * PixelsPerUnit()}); }};
+  const Action<> place{stack, [stack] {
+                         const float height = Screen::Aspect() > 1 ? LANDSCAPE_HUD_HEIGHT : HUD_HEIGHT;
+                         Stretch(stack, {.top = height * PixelsPerUnit()});
+                       }};
   canvas->GetRect()->onResized.Add(place);
   place();
   return stack;

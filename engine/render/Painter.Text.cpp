@@ -12,6 +12,7 @@ constexpr float SMALLEST_SIZE = 2;
 constexpr float LARGEST_RASTER_SIZE = 256;
 constexpr float LARGEST_SHIFTED_SIZE = 28;
 constexpr float SHIFTS_PER_PIXEL = 3;
+constexpr float OUTLINED_WEIGHT = 0.02f;  // In ems. An outline makes strokes look thinner, so they are grown by this.
 
 // Upright text at a steady size gets rasters of exactly that size, on the pixel grid. Any other shares a few sizes.
 bool IsAtRest(const GlyphRuns& runs, const Affine& toPixels) {
@@ -43,6 +44,7 @@ void Painter::DrawText(const TextLayout& text, const Affine& transform, Color ti
   const Vec2 firstPen = runs.glyphs.front().pen;
   const Vec2 start = glm::round(toPixels * firstPen);
 
+  // False when there is no such raster, as with an emoji that is asked to spread.
   const auto drawGlyph = [&](const GlyphRuns::Glyph& glyph, float spread, Color color) {
     GlyphLook look{rasterSize, spread * rasterSize};
     Affine placement;
@@ -54,20 +56,24 @@ void Painter::DrawText(const TextLayout& text, const Affine& transform, Color ti
     } else {
       placement = toPixels * Affine::From(glyph.pen, 0, Vec2{style.size / rasterSize});
     }
-    if (const RasterCache::Glyph* raster = rasters_.ForGlyph(glyph.code, look)) {
-      AddQuad(raster->slot, placement, raster->area, {Vec2{0}, Vec2{1}},
-              raster->isColored ? Color{}.WithAlpha(color.a) : color);
-    }
+    const RasterCache::Glyph* raster = rasters_.ForGlyph(glyph.code, look);
+    if (!raster) return false;
+    AddQuad(raster->slot, placement, raster->area, {Vec2{0}, Vec2{1}},
+            raster->isColored ? Color{}.WithAlpha(color.a) : color);
+    return true;
   };
 
-  if (style.outlineWidth > 0) {
+  const float weight = style.outlineWidth > 0 ? OUTLINED_WEIGHT : 0;
+  if (style.outlineWidth > 0 && style.outlineColor.a > 0) {
     // The outline fades faster than the fill, through which it would otherwise show.
     const float opacity = tint.a * style.color.a;
     const Color color = (style.outlineColor * tint).WithAlpha(style.outlineColor.a * opacity * opacity);
     for (const auto& glyph : runs.glyphs)
-      drawGlyph(glyph, std::min(style.outlineWidth, GlyphShape::WIDEST_SPREAD), color);
+      drawGlyph(glyph, std::min(style.outlineWidth + weight, GlyphShape::WIDEST_SPREAD), color);
   }
-  for (const auto& glyph : runs.glyphs) drawGlyph(glyph, 0, glyph.color * tint);
+  for (const auto& glyph : runs.glyphs) {
+    if (!drawGlyph(glyph, weight, glyph.color * tint) && weight > 0) drawGlyph(glyph, 0, glyph.color * tint);
+  }
 }
 
 }  // namespace Engine

@@ -17,7 +17,7 @@ using Mediation::NativeAds::Controllers::NativeImmersiveTemplate;
 
 constexpr const char* SHOW_ROUTINE = "ShowNativeImmersiveRoutine";
 
-constexpr Vec2 PLACE_BELOW{940, 300};
+constexpr Vec2 PLACE_BELOW{940, 316};
 constexpr Vec2 PLACE_BESIDE{440, 540};
 constexpr float SIDE_MARGIN = 60;
 

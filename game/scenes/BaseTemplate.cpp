@@ -18,8 +18,12 @@ namespace Kettlemoor {
 namespace {
 
 constexpr float SMALLEST_TEXT = 0.27f;
-constexpr float PAD_TEXT_SIZE = 0.36f;
+constexpr float PAD_TEXT_SIZE = 0.35f;
 constexpr float INTERACTION_RADIUS = 0.2f;
+constexpr Vec2 INCOME_CAPTION_OFFSET{-1.25f, 0};  // From the multiplier.
+constexpr Vec2 BUYING_HINT_PLACE{0, -7.2f};
+constexpr Vec2 COLLECTING_HINT_PLACE{0, 5.2f};
+constexpr float HINT_SIZE = 0.36f;
 constexpr Vec2 HOME_MAT_PLACE{0, -4.6f};
 constexpr Vec2 HOME_MAT_SIZE{3.2f, 1.7f};
 constexpr std::pair<float, Color> HOME_MAT_RINGS[] = {
@@ -32,6 +36,27 @@ Ref<SpriteRenderer> AddIconPicture(Ref<SceneObject> parent, const std::string& i
   picture->sortingOrder = 2;
   return picture;
 }
+
+// Sinks a pad into the floor while no creature stands by it.
+class PadLook : public Component {
+ public:
+  PadLook(Ref<Slot> slot, Sprite paying) : slot_(std::move(slot)), payingSprite_(std::move(paying)) {}
+
+ protected:
+  void OnLateUpdate() override {
+    const bool paying = slot_->HoldsMogwick();
+    if (std::exchange(paying_, paying) == paying) return;
+    Get<SpriteRenderer>()->sprite = paying ? payingSprite_ : Sprite("world/base/pad_idle");
+    TextStyle& style = slot_->totalMoneyText->style;
+    style.size = paying ? PAD_TEXT_SIZE : SMALLEST_TEXT;
+    style.outlineColor = paying ? Theme::Ink : Color::Rgb(0x5c9a6c);
+  }
+
+ private:
+  Ref<Slot> slot_;
+  Sprite payingSprite_;
+  std::optional<bool> paying_;
+};
 
 class BaseBuilder {
  public:
@@ -47,6 +72,7 @@ class BaseBuilder {
     for (const MapData::SlotPlace& place : layout_.slots) AddSlot(place);
     AddSigns();
     AddHomeMarker();
+    AddHints();
   }
 
  private:
@@ -96,7 +122,8 @@ class BaseBuilder {
     const auto pad = AddTrigger(object, fmt::format("Pad{}", id), site_.Local(place.pad - place.at), layout_.padSize);
     pad->Add<SpriteRenderer>(layout_.padSprite, SortingLayer::Floor);
     slot->greenStand = pad->Add<GreenStand>();
-    slot->totalMoneyText = AddWorldText(pad, "Money", PAD_TEXT_SIZE, SortingLayer::Floor, {0, 0.06f});
+    slot->totalMoneyText = AddWorldText(pad, "Money", PAD_TEXT_SIZE, SortingLayer::Floor, {0, 0.02f});
+    pad->Add<PadLook>(slot, layout_.padSprite);
     slot->earningsColor = Theme::Yellow;
     base_->slots.push_back(slot);
   }
@@ -120,6 +147,9 @@ class BaseBuilder {
     base_->textPlayerName = AddSign("Name", labels.name, SortingLayer::Actors);
     base_->textCashMulti = AddSign("Multiplier", labels.multiplier, SortingLayer::Actors);
     base_->textCashMulti->SetColor(Theme::Lime);
+    MapData::Label caption = labels.name;
+    caption.at = labels.multiplier.at + INCOME_CAPTION_OFFSET;
+    AddSign("MultiplierCaption", caption, SortingLayer::Actors)->SetText("Income");
     base_->textLocked = AddSign("LockedSign", labels.locked, SortingLayer::Actors);
     base_->textLocked->style.outlineColor = Theme::White;
     base_->textTime = AddSign("LockTime", labels.time, SortingLayer::Actors);
@@ -153,6 +183,27 @@ class BaseBuilder {
     Tweens::LocalMoveY(beacon, aboveName.y + 0.15f, 0.9f)
         .SetEase(Ease::InOutSine)
         .SetLoops(Tween::FOREVER, LoopType::Yoyo);
+  }
+
+  // Painted on the ground, where a new player sees both from the starting point. They go with the plain decorations.
+  void AddHints() const {
+    const auto hints = base_->PropertysDefault.emplace_back(SceneObject::Create("Hints", base_->homeMarker));
+    const auto paint = [&](const char* name, Vec2 at, float size, const char* text) {
+      const auto label = AddWorldText(hints, name, size, SortingLayer::Floor, site_.Local(at));
+      label->SetText(text);
+      label->sortingOrder = 0;
+      return label->GetObject();
+    };
+    const auto buying = paint("BuyingHint", BUYING_HINT_PLACE, HINT_SIZE * 1.15f, "BUY MOGWICKS\nON THE CARPET");
+    AddIconPicture(buying, "creature", 0.8f, SortingLayer::Floor, {-2.1f, 0});
+    AddIconPicture(buying, "cash", 0.8f, SortingLayer::Floor, {2.1f, 0});
+
+    const auto collecting = paint("CollectingHint", COLLECTING_HINT_PLACE, HINT_SIZE * 0.85f, "STEP ON PADS\nFOR CASH");
+    for (const float side : {-1.0f, 1.0f}) {
+      const auto arrow = AddPicture(collecting, "Arrow", "ui/arrow", SortingLayer::Floor, {side * 1.13f, -0.18f});
+      arrow->size = Vec2{0.4f};
+      arrow->flipX = side < 0;
+    }
   }
 
   Ref<PlayerBase> base_;

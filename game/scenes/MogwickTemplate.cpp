@@ -7,35 +7,29 @@
 #include "game/gameplay/animation/Outline.h"
 #include "game/gameplay/data/GameConfig.h"
 #include "game/gameplay/mogwick/MogwickEntity.h"
+#include "game/gameplay/mogwick/NamePlate.h"
 #include "game/scenes/WorldKit.h"
 
 namespace Kettlemoor {
 namespace {
 
-constexpr float TEXT_SIZE = 0.3f;  // About 12 px in the default window.
-constexpr float LINE_HEIGHT = 0.34f;
-
 // The labels sort with the creature, so that they go into the carpet's tunnels with it.
 void AddLabels(MogwickEntity& entity) {
   entity.labelRoot = SceneObject::Create("Labels", entity.GetObject());
-  const auto line = [&](const char* name, float number) {
-    return SceneObject::Create(name, entity.labelRoot, {0, (number + 0.5f) * LINE_HEIGHT});
-  };
-  const auto text = [](Ref<SceneObject> row, const char* name) {
-    return AddWorldText(row, name, TEXT_SIZE, SortingLayer::Actors);
+  const auto plate = entity.labelRoot->Add<NamePlate>();
+  const auto text = [](Ref<SceneObject> line, const char* name) {
+    const auto label = AddWorldText(line, name, NamePlate::TEXT_SIZE, SortingLayer::Actors);
+    label->style.outlineColor = Colors::Clear;  // On the plate it needs the weight of outlined text, but no outline.
+    return label;
   };
 
-  const auto values = line("Values", 0);
-  entity.valueContainer = values->Add<WorldLabelRow>(0.2f);
+  const auto values = plate->AddLine("Values");
+  entity.nameContainer = values->Add<WorldLabelRow>(0.12f);
+  entity.rarityText = text(values, "Rarity");
   entity.priceText = text(values, "Price");
   entity.incomeText = text(values, "Income");
-
-  const auto title = line("Title", 1);
-  entity.nameContainer = title->Add<WorldLabelRow>(0.1f);
-  entity.nameText = text(title, "Name");
-  entity.rarityText = text(title, "Rarity");
-
-  entity.typeText = text(line("Variant", 2), "Type");
+  entity.nameText = text(plate->AddLine("Title"), "Name");
+  entity.typeText = text(plate->AddLine("Variant"), "Type");
 }
 
 void AddSparkles(MogwickEntity& entity) {

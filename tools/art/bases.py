@@ -1,6 +1,6 @@
 """The parts of a base, in eight colours, with its fittings and both sets of decorations."""
 
-from icons import dollar, icon
+from icons import icon
 from palette import (BLUE, BROWN, CREAM, GOLD, GREEN, INK, LIME, NIGHT, ORANGE, PINK, PURPLE, RED, SKY, SLATE, STONE,
                      TEAL, WHITE, WOOD, YELLOW, mix, shade, tint)
 from picture import blob, box, ellipse, polygon, star
@@ -60,10 +60,10 @@ def board(colour, width):
     return p.solid(slab(12 - width / 2, 4, width / 2 - 12, 80, 15), mix(deepen(colour), NIGHT, 0.2), 4)
 
 
-def front_wall(colour, side, board_width):
+def front_wall(colour, side):
     """One picture from gate pillar to corner post, so that its parts never swap places in the depth order."""
     p = Sketch().paste(wall(colour, 160)).paste(pillar(colour), -160 * side).paste(post(colour), 160 * side)
-    return p.paste(board(colour, board_width))
+    return p.paste(board(colour, 310))
 
 
 def back_wall(colour):
@@ -113,8 +113,12 @@ def slot_outline():
 def pad():
     p = Sketch(6).solid(slab(-68, -54, 68, 44, 24), deepen(GREEN)).flat(slab(-65, -39, 65, 41, 21), GREEN)
     p.line(box(0, 1, 110, 60, 14), 5, tint(LIME, 0.3))
-    dollar(p, 0, 1, 1, tint(GREEN, 0.35))
     return p
+
+
+def idle_pad():
+    """Flush with the floor, so that only pads that pay catch the eye."""
+    return Sketch().flat(box(0, 0, 124, 78, 21), GREEN, 0.22).line(box(0, 0, 124, 78, 21), 4, deepen(GREEN), 0.35)
 
 
 def switch(locked):
@@ -173,14 +177,14 @@ def generate():
     for name, colour in COLOURS.items():
         parts = {
             "floor": floor(colour), "side_wall": side_wall(colour), "back_wall": back_wall(colour),
-            "front_left": front_wall(colour, -1, 310), "front_right": front_wall(colour, 1, 220),
+            "front_left": front_wall(colour, -1), "front_right": front_wall(colour, 1),
             "runner": runner(tint(colour, 0.35), tint(colour, 0.85), lozenge),
             "runner_grand": runner(deepen(colour), GOLD, star(0, 0, 52, 26, radius=5)),
         }
         for part, picture in parts.items():
             picture.save(f"world/base/{name}/{part}")
     fittings = {
-        "laser": laser(), "slot_outline": slot_outline(), "pad": pad(),
+        "laser": laser(), "slot_outline": slot_outline(), "pad": pad(), "pad_idle": idle_pad(),
         "switch_open": switch(False), "switch_locked": switch(True), "unlock_point": unlock_point(), "crates": crates(),
         "barrel": barrel(), "planter": planter(mix(ORANGE, BROWN, 0.35)), "planter_grand": planter(GOLD, PINK),
         "threshold": threshold(), "chest": chest(), "trophy": trophy(),

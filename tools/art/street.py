@@ -47,6 +47,16 @@ def carpet():
     return p.line(path((82, 40), (122, 0), (82, -40)), 22, tint(VELVET, 0.17))
 
 
+def plate():
+    """Behind a creature's name; nine-slice."""
+    return centred(56, 56, (22,) * 4).flat(box(0, 0, 55, 55, 19), mix(INK, "#000000", 0.5))
+
+
+def plate_rim():
+    """White, to be tinted by rarity."""
+    return centred(56, 56, (22,) * 4).line(box(0, 0, 47, 47, 15), 3, WHITE, 0.8)
+
+
 def hoop(x, start=90, end=270):
     """Part of the tunnel's cross-section, x pixels from its mouth."""
     return arc(0, 0, 245, start, end).scale(0.36, 1).move(x, 245)
@@ -150,6 +160,7 @@ def mat(colour):
 def generate():
     pictures = {
         "paving": paving(), "kerb": kerb(), "plaza": plaza(), "carpet": carpet(),
+        "plate": plate(), "plate_rim": plate_rim(),
         "entry": tunnel(TEAL, "creature"), "entry_mouth": tunnel_mouth(TEAL),
         "exit": tunnel(PURPLE, "star"), "exit_mouth": tunnel_mouth(PURPLE),
     }

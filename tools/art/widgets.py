@@ -25,6 +25,13 @@ def panel():
     return p.flat(slab(-98, -75, 98, 90, 41), CREAM)
 
 
+def header():
+    """Hangs from the top of the screen, behind the HUD's counters and menu."""
+    p = sliced(160, 160, 70).flat(slab(-78, -80, 78, 60, 50), INK, 0.25)
+    p.solid(slab(-75, -66, 75, 75, 48), PURPLE, 7)
+    return p.flat(slab(-71.5, -52, 71.5, 71.5, 42), NIGHT)
+
+
 def ribbon():
     p = centred(420, 160, (150, 0, 150, 0), outline=8)
     for side in (-1, 1):
@@ -171,6 +178,7 @@ def widgets():
         "panel": panel(), "ribbon": ribbon(), "well": well(), "well_dark": well(NIGHT), "input": input_field(),
         "card_locked": card(shade(STONE, 0.35)),
         "frame_selected": card_frame(YELLOW), "frame_equipped": card_frame(GREEN),
+        "header": header(), "well_ink": well(INK),
         "pill": pill(INK, 0.68), "pill_light": pill(WHITE), "badge": badge(),
         "bar_track": bar_track(), "bar_fill": bar_fill(LIME), "bar_fill_yellow": bar_fill(YELLOW),
         "tab_active": tab(BUTTON_COLOURS["yellow"]), "tab_inactive": tab(shade(STONE)),

@@ -8,6 +8,7 @@
 #include "engine/render/WorldLabelRow.h"
 #include "game/gameplay/base/PlayerBase.h"
 #include "game/gameplay/data/GameConstants.h"
+#include "game/gameplay/mogwick/NamePlate.h"
 #include "game/gameplay/session/CurrencyManager.h"
 #include "game/gameplay/utils/Extensions.h"
 
@@ -31,8 +32,11 @@ struct RarityLook {
 constexpr RarityLook RARITY_LOOKS[] = {{Hex::WHITE, 1.45f}, {Hex::CYAN, 1.65f}, {Hex::PURPLE, 1.9f},
                                        {Hex::GOLD, 2.15f},  {Hex::RED, 2.35f},  {Hex::PINK, 2.6f}};
 
-// The rows of a base stand too close for labels overhead, so there they go on the aisle's side, above the pad.
-constexpr Vec2 BESIDE_IN_BASE{2.1f, 0.55f};
+// The rows of a base stand too close for labels overhead, so there they lie on the floor above the pad. A wide plate
+// moves towards the aisle, but not past its middle.
+constexpr Vec2 BESIDE_IN_BASE{1.95f, 0.52f};
+constexpr float CREATURE_ROOM = 1.1f;
+constexpr float AISLE_ROOM = 0.04f;
 
 struct ColorBand {
   float from;
@@ -84,23 +88,26 @@ void MogwickEntity::UpdateLabels() {
   Write(priceText, ShortMoney(price), ColorOf(price, PRICE_COLORS));
   Write(incomeText, ShortMoney(income) + Currency::PER_SECOND_SUFFIX, ColorOf(income, INCOME_COLORS));
   if (nameContainer) nameContainer->Rebuild();
-  if (valueContainer) valueContainer->Rebuild();
-  PlaceLabels();
 
   const bool precious = data.type != MogwickType::Normal;
   if (typeText) typeText->SetEnabled(precious);
+  if (labelRoot) labelRoot->Get<NamePlate>()->Fit(rarityColor);
+  PlaceLabels();
   if (fxBlingObj) fxBlingObj->SetActive(precious);
   if (fxBling && precious) fxBling->SetStartColor(variantColor);
 }
 
 void MogwickEntity::PlaceLabels() {
   if (!labelRoot) return;
-  Vec2 place{0, RARITY_LOOKS[static_cast<int>(data.rarity)].height};
-  const Ref<PlayerBase> base = GetInParent<PlayerBase>();
-  if (base && currentState == MogwickEntityState::InBase) {
-    place = {std::copysign(BESIDE_IN_BASE.x, base->Position().x - Position().x), BESIDE_IN_BASE.y};
-  }
-  labelRoot->SetLocalPosition(place);
+  const Ref<NamePlate> plate = labelRoot->Get<NamePlate>();
+  const Ref<PlayerBase> base = currentState == MogwickEntityState::InBase ? GetInParent<PlayerBase>() : nullptr;
+  plate->SetLayer(base ? SortingLayer::Floor : SortingLayer::Actors);
+  if (!base) return labelRoot->SetLocalPosition({0, RARITY_LOOKS[static_cast<int>(data.rarity)].height});
+
+  const float toAisle = base->Position().x - Position().x;
+  const float half = plate->Width() / 2;
+  const float aside = std::min(std::max(BESIDE_IN_BASE.x, CREATURE_ROOM + half), std::abs(toAisle) - AISLE_ROOM - half);
+  labelRoot->SetLocalPosition({std::copysign(aside, toAisle), BESIDE_IN_BASE.y});
 }
 
 }  // namespace Kettlemoor::GamePlay

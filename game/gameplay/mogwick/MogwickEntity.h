@@ -60,7 +60,7 @@ class MogwickEntity : public Mogwick {
   void OnPool() override;
 
   Ref<SceneObject> labelRoot;  // Above the creature, or in a base beside it.
-  Ref<WorldLabelRow> nameContainer, valueContainer;
+  Ref<WorldLabelRow> nameContainer;
   Ref<WorldLabel> typeText, nameText, rarityText, priceText, incomeText;
   Ref<SceneObject> fxBlingObj;
   Ref<ParticleEmitter> fxBling;

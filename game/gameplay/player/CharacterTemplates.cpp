@@ -1,5 +1,6 @@
 #include "game/gameplay/player/CharacterTemplates.h"
 
+#include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -11,6 +12,7 @@
 #include "game/gameplay/mogwick/IInteractable.h"
 #include "game/gameplay/player/InteractionDetector.h"
 #include "game/gameplay/player/PlayerController.h"
+#include "widgets/Theme.h"
 
 namespace Kettlemoor::GamePlay {
 namespace {
@@ -26,33 +28,60 @@ constexpr Color PLAYER_NAME_COLOR = Color::Rgb(0xffe45c);
 
 // In the character's own units.
 constexpr float BODY_RADIUS = 0.7f;
-constexpr Vec2 ABOVE_HATS{0, 5.1f};
+constexpr Vec2 ABOVE_HATS{0, 4.9f};
 constexpr Vec2 BELOW_FEET{0, -0.9f};
 constexpr Vec2 HEAD_TOP{0, 3.6f};
 constexpr Vec2 CHEST{0, 1.8f};
 
-// Slides the name out of the way of a creature that is carried overhead.
+// Slides the name out of the way of a creature that is carried overhead, and fades it where it would run into another:
+// the player's wins, and then the older.
 class NameTag : public Component {
  public:
   explicit NameTag(Ref<BasePlayerController> character) : character_(std::move(character)) {}
 
  protected:
+  void OnEnable() override {
+    auto& tags = PerRun<Shown>().byRank;
+    tags.insert(character_.As<PlayerController>() ? tags.begin() : tags.end(), this);
+  }
+  void OnDisable() override { std::erase(PerRun<Shown>().byRank, this); }
+
   void OnLateUpdate() override {
+    const float step = std::min(RATE * Time::Delta(), 1.0f);
     const Vec2 place = character_->isCarrying ? BELOW_FEET : ABOVE_HATS;
-    Self().SetLocalPosition(Lerp(Self().LocalPosition(), place, SLIDE_RATE * Time::Delta()));
+    Self().SetLocalPosition(Lerp(Self().LocalPosition(), place, step));
+    position_ = Self().Position();
+    WorldLabel& label = *character_->txtName;
+    label.SetAlpha(Lerp(label.Alpha(), IsCrowdedOut() ? 0.0f : 1.0f, step));
   }
 
  private:
-  static constexpr float SLIDE_RATE = 18;
+  static constexpr float RATE = 18;
+  static constexpr Vec2 ROOM{1.7f, 0.6f};  // In world units.
+
+  struct Shown {
+    std::vector<const NameTag*> byRank;
+  };
+
+  bool IsCrowdedOut() const {
+    for (const NameTag* other : PerRun<Shown>().byRank) {
+      if (other == this) break;
+      const Vec2 apart = other->position_ - position_;
+      if (std::abs(apart.x) < ROOM.x && std::abs(apart.y) < ROOM.y) return true;
+    }
+    return false;
+  }
 
   Ref<BasePlayerController> character_;
+  Vec2 position_{0};
 };
 
 Ref<WorldLabel> MakeNameLabel(BasePlayerController& character) {
   const auto object = SceneObject::Create("Name", character.GetObject(), ABOVE_HATS);
   object->Add<NameTag>(&character);
   const auto label = object->Add<WorldLabel>();
-  label->style.size = 0.72f;
+  label->style.size = 0.66f;
+  label->style.outlineColor = Theme::Ink;
   label->style.markup = false;  // The player types the name.
   return label;
 }

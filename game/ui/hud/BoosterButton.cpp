@@ -45,21 +45,22 @@ void BoosterButton::ShowLock(bool locked) {
 }
 
 Ref<BoosterButton> AddBoosterButton(Element parent, BoosterType type) {
-  const ButtonParts parts = AddRoundButton(parent, ToText(type) + "Button", "question", Theme::Neutral, 128);
+  const ButtonParts parts = AddRoundButton(parent, ToText(type) + "Button", "question", Theme::Neutral, 120);
   const auto booster = parts.root->Add<BoosterButton>();
   booster->boosterType = type;
   booster->button = parts.button;
   booster->icon = parts.icon;
   booster->cooldownText = Hidden(AddLabel(parts.face, "", Theme::Outlined));
 
-  booster->lockIcon = Named(Stretch(AddImage(parts.face, "ui/disc"), {7, 0, 7, 5}), "Lock");
-  booster->lockIcon->SetColor(Theme::Dim.WithAlpha(0.55f));
-  AddIcon(booster->lockIcon, "lock", 68);
-
   booster->adIcon = Anchor(AddIcon(parts, "ad", 56), At::TopRight, {10, 10});
   const PillParts stock = Anchor(AddBadge(parts, "0"), At::TopRight, {10, 10}, {FIT, 56});
   booster->amountObj = stock.root;
   booster->amountText = stock.label;
+
+  // In the corner, where it hides the stock and leaves the booster's own picture to be seen.
+  booster->lockIcon = Named(Anchor(AddImage(parts, "ui/disc", Vec2{70}), At::TopRight, {16, 16}), "Lock");
+  booster->lockIcon->SetColor(Theme::Ink);
+  AddIcon(booster->lockIcon, "lock", 56);
   return booster;
 }
 

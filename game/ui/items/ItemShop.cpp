@@ -81,9 +81,7 @@ Ref<SceneObject> MakeItemShop() {
   const auto picture = Anchor(AddBox(card, "Picture", Vec2{PICTURE}), At::Left, {28, 6});
   AddRays(picture, 250, Theme::White.WithAlpha(0.7f));
   item->icon = AddIcon(picture, {}, 160);
-  item->lockObj = AddLayer(picture, "Lock");
-  AddImage(item->lockObj, "ui/disc", Vec2{PICTURE})->SetColor(Theme::Ink.WithAlpha(0.55f));
-  AddIcon(item->lockObj, "lock", 104);
+  item->lockObj = Named(Anchor(AddIcon(picture, "lock", 88), At::BottomRight, {8, -4}), "Lock")->GetObject();
 
   item->txtName = Anchor(AddLabel(card, "", Theme::Outlined.Sized(56).Left()), At::Left, {246, 34}, {210, 76});
   Anchor(AddPill(card, "+1", {}, {FIT, 60}, Theme::Outlined.Sized(38)), At::Left, {246, -36});

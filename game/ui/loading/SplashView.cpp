@@ -1,3 +1,4 @@
+#include "engine/platform/Screen.h"
 #include "engine/scene/Template.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Tweens.h"
@@ -25,6 +26,8 @@ constexpr Figure PARADE[] = {
     {"creatures/sockodile", "moving", {215, -850}, -2},
 };
 
+constexpr float LANDSCAPE_DROP = 150;  // Keeps the parade clear of the logo.
+
 // The background and what stands on it, scaled as one to cover the window.
 Ref<SceneObject> AddStage(Ref<Canvas> canvas) {
   const auto stage = AddImage(canvas, "ui/splash/background");
@@ -32,6 +35,7 @@ Ref<SceneObject> AddStage(Ref<Canvas> canvas) {
   const Action<> cover{stage, [stage, canvas] {
                          const Vec2 ratio = canvas->GetRect()->Size() / stage->GetRect()->Size();
                          stage->GetObject()->SetLocalScale(std::max(ratio.x, ratio.y));
+                         stage->GetRect()->SetAnchoredPosition({0, Screen::Aspect() > 1 ? -LANDSCAPE_DROP : 0});
                        }};
   canvas->GetRect()->onResized.Add(cover);
   cover();

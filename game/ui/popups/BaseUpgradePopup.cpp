@@ -179,8 +179,9 @@ Ref<SceneObject> MakeBaseUpgradePopup() {
   popup->btnClose = frame.close;
   popup->txtTitle = frame.title;
 
-  popup->txtBaseLevel = AddLabel(frame.body, "", Theme::Heading.Sized(44));
-  popup->rewardBaseItems = AddViews<ItemRewardBase>(AddRow(frame.body, 20), MakeItemRewardBase, MOST_REWARDS);
+  const auto gains = AddAside(frame, 860);
+  popup->txtBaseLevel = AddLabel(gains, "", Theme::Heading.Sized(44));
+  popup->rewardBaseItems = AddViews<ItemRewardBase>(AddRow(gains, 20), MakeItemRewardBase, MOST_REWARDS);
 
   const auto needs = AddWell(frame.body);
   AsColumn(needs, 16, {28, 30, 28, 20});

@@ -124,10 +124,14 @@ Ref<SceneObject> MakeGalleryPopup() {
     popup->btnTabs.push_back(AddTab(tabs, name + "Tab", name, GalleryPopup::sizeTabButton));
     popup->activeTabSprites.emplace_back("ui/tab_active");
     popup->inactiveTabSprites.emplace_back("ui/tab_inactive");
-    const ScrollParts page = AddScrollGrid(pages, name + "Page", {FILL, 1070}, ItemRewardMogwick::SIZE);
+    const ScrollParts page = AddScrollGrid(pages, name + "Page", {FILL, 0}, ItemRewardMogwick::SIZE);
     popup->scrollViews.push_back(page.view);
     popup->contentContainer.push_back(page.content);
   }
+  WhenTurned(frame.root, [popup, panel = frame.content->Get<RectTransform>()](bool landscape) {
+    panel->SetSize({landscape ? 1740 : PopupOptions{}.width, panel->Size().y});
+    for (const Ref<ScrollView>& page : popup->scrollViews) Sized(page, FILL, landscape ? 560 : 1070);
+  });
   popup->btnClose = frame.close;
   popup->btnClose2 = AddButton(frame.footer, "Back", "Back", Theme::Neutral.Sized(320, 112), "back");
   return frame.root;

@@ -12,6 +12,8 @@ constexpr ItemRewardLuckyWheelData DEFAULT_PRIZES[] = {{Cash, 4000, 24},  {Mogwi
                                                        {Skin, 3, 8},      {Diamond, 40000, 6}, {Mogwick, 19, 8},
                                                        {Cash, 18000, 13}, {Mogwick, 26, 5}};
 
+constexpr Vec2 PORTRAIT_SIZE{1020, 1560};
+constexpr Vec2 LANDSCAPE_SIZE{2080, 1100};
 constexpr float WHEEL_SCALE = 1.2f;  // Of the pictures.
 constexpr float SLOT_RADIUS = 240 * WHEEL_SCALE;
 constexpr float NEEDLE_HEIGHT = 400 * WHEEL_SCALE;
@@ -55,18 +57,27 @@ void AddWheel(LuckyWheelPopup& popup, Element parent) {
 }  // namespace
 
 Ref<SceneObject> MakeLuckyWheelPopup() {
-  const PopupParts frame = BarePopupFrame("LuckyWheelPopup", {1020, 1560});
+  const PopupParts frame = BarePopupFrame("LuckyWheelPopup", PORTRAIT_SIZE);
   const auto popup = AddPopup<LuckyWheelPopup>(frame);
   frame.blocker->SetAlpha(0.93f);  // No panel keeps the HUD from showing through.
-  AddWheel(*popup, Anchor(AddBox(frame.content, "WheelPlace", Vec2{0}), At::Top, {0, -740}));
+  const auto place = AddBox(frame.content, "WheelPlace", Vec2{0});
+  AddWheel(*popup, place);
 
-  const auto ribbon = Anchor(AddImage(frame.content, "ui/ribbon"), At::Top, {}, {720, 160});
+  // Around the wheel, or in a landscape window beside it.
+  const auto controls = AddLayer(frame.content, "Controls");
+  WhenTurned(frame.root, [content = frame.content, place, controls](bool landscape) {
+    Sized(content, landscape ? LANDSCAPE_SIZE.x : PORTRAIT_SIZE.x, landscape ? LANDSCAPE_SIZE.y : PORTRAIT_SIZE.y);
+    Anchor(place, At::TopLeft, {PORTRAIT_SIZE.x / 2, landscape ? -590 : -740});
+    Anchor(controls, At::Right, {}, {PORTRAIT_SIZE.x, landscape ? 620 : PORTRAIT_SIZE.y});
+  });
+
+  const auto ribbon = Anchor(AddImage(controls, "ui/ribbon"), At::Top, {}, {720, 160});
   Stretch(AddLabel(ribbon, "Lucky Wheel", Theme::Title), {84, 40, 84, 14});
-  popup->btnClose = Anchor(AddCloseButton(frame.content), At::TopRight, {-10, -12});
+  popup->btnClose = Anchor(AddCloseButton(controls), At::TopRight, {-10, -12});
   popup->txtStateSpin =
-      Anchor(AddPill(frame.content, "", "clock", {400, 88}, Theme::Heading, "ui/pill_light"), At::Bottom, {0, 194});
+      Anchor(AddPill(controls, "", "clock", {400, 88}, Theme::Heading, "ui/pill_light"), At::Bottom, {0, 194});
 
-  const auto buttons = Anchor(AddRow(frame.content, 20), At::Bottom, {0, 10}, {FILL, 160});
+  const auto buttons = Anchor(AddRow(controls, 20), At::Bottom, {0, 10}, {FILL, 160});
   popup->btnBack = AddRoundButton(buttons, "Back", "back", Theme::Neutral, 136);
   popup->btnSpin = AddButton(buttons, "Spin", "SPIN", Theme::Confirm.Sized(390, 156), "wheel");
   const ButtonParts spinAds = AddButton(buttons, "SpinWithAd", " ", Theme::Reward.Sized(420, 156), "ad");

@@ -186,7 +186,7 @@ Ref<SceneObject> MakePetShopPopup() {
   const PopupParts frame = PopupFrame("PetShopPopup", "Pets");
   const auto popup = AddPopup<PetShopPopup>(frame);
 
-  const auto stage = AddStage(frame.body, 540, Theme::Pink);
+  const auto stage = AddStage(AddAside(frame, 760), 540, Theme::Pink);
   popup->characterSpine = AddSkeletonPreview(stage, "Character", {-170, 44}, 1, "character");
   popup->petSpine = AddSkeletonPreview(stage, "Pet", {170, 44}, 2.6f);
   Anchor(AddWalletPill(stage), At::TopRight, {-16, -16});

@@ -146,13 +146,16 @@ Ref<SceneObject> MakeSellMogwickPopup() {
   const PopupParts frame = PopupFrame("SellMogwickPopup", "Sell Mogwick");
   const auto popup = AddPopup<SellMogwickPopup>(frame);
 
-  const auto stage = AddStage(frame.body, 600);
-  popup->targetSpine = AddSkeletonPreview(stage, "Preview", {0, 104}, 1.55f);
+  const auto stage = AddStage(AddAside(frame, 780), 560);
+  popup->targetSpine = AddSkeletonPreview(stage, "Preview", {0, 96}, 1.45f);
   popup->mogwickNameText = Anchor(AddLabel(stage, "", Theme::Outlined.Sized(52)), At::Top, {0, -6}, {760, 76});
   const auto tags = Anchor(AddRow(stage, 16), At::Bottom, {0, 14}, {FILL, 64});
   popup->mogwickTypeText = AddPill(tags, "", {}, {FIT, 64}, Theme::Outlined.Sized(36));
   popup->mogwickRarityText = AddPill(tags, "", {}, {FIT, 64}, Theme::Outlined.Sized(36));
   popup->confirmText = AddLabel(frame.body, "", Theme::Heading);
+  WhenTurned(frame.root, [question = popup->confirmText](bool landscape) {
+    Sized(question, FILL, landscape ? 190 : FIT);  // As high as the picture beside it needs.
+  });
 
   const auto offers = AddRow(frame.body, 40);
   popup->SellButton = AddOffer(offers, popup->normalPriceText, "Sell", "Sell", Theme::Confirm, "sell");

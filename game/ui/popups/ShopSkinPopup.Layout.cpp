@@ -82,7 +82,7 @@ Ref<SceneObject> MakeShopSkinPopup() {
   popup->rateSprites = Cards("blue");
   popup->epicSprites = Cards("purple");
   popup->legendarySprites = Cards("gold");
-  AddPreview(*popup, frame.body);
+  AddPreview(*popup, AddAside(frame, 760));
   AddTabs(*popup, frame.body);
   AddOffers(*popup, frame.footer);
   popup->btnBack = frame.close;

@@ -102,7 +102,8 @@ Ref<SceneObject> MakeWarningUpgradeBasePopup() {
   AddIcon(notice, "warning", 120);
   FillWidth(AddLabel(notice, "A rebirth takes all your money and every mogwick in your base.", Theme::Body.Left()));
 
-  const ScrollParts list = AddScrollGrid(frame.body, "Losses", {FILL, 664}, ItemRewardMogwick::SIZE);
+  const ScrollParts list = AddScrollGrid(frame.body, "Losses", {FILL, 0}, ItemRewardMogwick::SIZE);
+  WhenTurned(frame.root, [list = list.root](bool landscape) { Sized(list, FILL, landscape ? 420 : 664); });
   for (int i = 0; i < MOST_SLOTS; ++i) {
     const auto view = Template(MakeItemRewardMogwick).Instantiate(list.content)->Get<ItemRewardMogwick>();
     view->UpdateState(true);
