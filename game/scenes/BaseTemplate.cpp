@@ -20,7 +20,7 @@ namespace {
 constexpr float SMALLEST_TEXT = 0.27f;
 constexpr float PAD_TEXT_SIZE = 0.35f;
 constexpr float INTERACTION_RADIUS = 0.2f;
-constexpr Vec2 INCOME_CAPTION_OFFSET{-1.25f, 0};  // From the multiplier.
+constexpr Vec2 INCOME_CAPTION_OFFSET{1.25f, 0};  // From the multiplier.
 constexpr Vec2 BUYING_HINT_PLACE{0, -7.2f};
 constexpr Vec2 COLLECTING_HINT_PLACE{0, 5.2f};
 constexpr float HINT_SIZE = 0.36f;
@@ -149,7 +149,7 @@ class BaseBuilder {
     base_->textCashMulti->SetColor(Theme::Lime);
     MapData::Label caption = labels.name;
     caption.at = labels.multiplier.at + INCOME_CAPTION_OFFSET;
-    AddSign("MultiplierCaption", caption, SortingLayer::Actors)->SetText("Income");
+    AddSign("MultiplierCaption", caption, SortingLayer::Actors)->SetText("income");
     base_->textLocked = AddSign("LockedSign", labels.locked, SortingLayer::Actors);
     base_->textLocked->style.outlineColor = Theme::White;
     base_->textTime = AddSign("LockTime", labels.time, SortingLayer::Actors);

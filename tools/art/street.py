@@ -49,7 +49,7 @@ def carpet():
 
 def plate():
     """Behind a creature's name; nine-slice."""
-    return centred(56, 56, (22,) * 4).flat(box(0, 0, 55, 55, 19), mix(INK, "#000000", 0.5))
+    return centred(56, 56, (22,) * 4).flat(box(0, 0, 55, 55, 19), mix(INK, "#000000", 0.4))
 
 
 def plate_rim():

@@ -34,7 +34,7 @@ constexpr RarityLook RARITY_LOOKS[] = {{Hex::WHITE, 1.45f}, {Hex::CYAN, 1.65f}, 
 
 // The rows of a base stand too close for labels overhead, so there they lie on the floor above the pad. A wide plate
 // moves towards the aisle, but not past its middle.
-constexpr Vec2 BESIDE_IN_BASE{1.95f, 0.52f};
+constexpr Vec2 BESIDE_IN_BASE{1.8f, 0.52f};
 constexpr float CREATURE_ROOM = 1.1f;
 constexpr float AISLE_ROOM = 0.04f;
 

@@ -74,8 +74,9 @@ Ref<WaypointIndicator> AddWaypointIndicator(Element canvas) {
   const Ref<SceneObject> marker = Hidden(AddLayer(indicator, "Marker"));
   indicator->iconWaypoint = AddImage(marker, "ui/arrow", Vec2{72});
   indicator->iconWaypoint->GetRect()->SetPivot({-0.6f, 0.5f});  // It swings around the house.
-  AddIcon(marker, "home", 92);
-  indicator->txtDistance = Anchor(AddLabel(marker, "", Theme::Small), At::Bottom, {0, -30}, {140, 46});
+  AddImage(marker, "ui/round_blue", {96, 100});                 // Tells it from the things of the world.
+  Anchor(AddIcon(marker, "home", 64), At::Centre, {0, 6});
+  indicator->txtDistance = Anchor(AddPill(marker, "", {}, {96, 40}, Theme::Small.Sized(26)), At::Bottom, {0, -28});
   return indicator;
 }
 
