@@ -48,11 +48,12 @@ TEST_F(TextDrawingTest, ShrinksToItsLeastSizeAndIsThenCut) {
 }
 
 TEST_F(TextDrawingTest, OutlinesLieBeneathAllFills) {
+  label->style.outlineWidth = 0.25f;
+  label->style.outlineColor = Colors::Clear;
   const Texture plain = Drawn("<color=red>H</color>HH");
   ASSERT_GT(Count(plain, Red), 300);
   ASSERT_GT(Count(plain, White), 600);
 
-  label->style.outlineWidth = 0.25f;
   label->style.outlineColor = Blue;
   EXPECT_GT(Count(Blue), 3000);
   EXPECT_EQ(Count(Red), Count(plain, Red));
@@ -68,6 +69,8 @@ TEST_F(TextDrawingTest, FallsBackToOtherFontsAndLeavesEmojiUntinted) {
   const Texture trophy = Drawn("🏆");
   label->SetColor(Blue);
   EXPECT_EQ(Graphics::CaptureFrame().rgba, trophy.rgba);
+  label->style.outlineWidth = 0.1f;
+  EXPECT_EQ(Graphics::CaptureFrame().rgba, trophy.rgba) << "an emoji takes neither outline nor weight";
 }
 
 }  // namespace
