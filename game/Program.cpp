@@ -4,6 +4,7 @@
 #include "app/monitor/DataMonitor.h"
 #include "app/scenes/SceneName.h"
 #include "game/Game.h"
+#include "game/gameplay/data/TableLoader.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/SplashScene.h"
 #include "sdk/analytics-platform/AnalyticsStartUp.h"
@@ -13,7 +14,14 @@
 namespace Kettlemoor {
 namespace {
 
+// There is no game without its tables, and only here does an error still end the program rather than one frame.
+void CheckTables() {
+  LoadGameTables();
+  LoadEmojiDatabase();
+}
+
 void EarlyStartUp() {
+  CheckTables();
   DataMonitor::PrepareStorage();
   AnalyticsStartUp::Early();
   Kivra::Extensions::NativeAds::StartNativeAds();

@@ -9,6 +9,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/core/PerRun.h"
+#include "engine/platform/Alert.h"
 
 namespace Engine::Log {
 namespace {
@@ -20,6 +21,8 @@ struct Output {
   std::atomic<bool> enabled = true;
   std::atomic<bool> ignoresSwitch = false;
 };
+
+thread_local int audibleScopes = 0;
 
 Output& TheOutput() {
   static Output output;
@@ -62,13 +65,21 @@ void Print(Severity severity, std::string_view message) {
 
 void Write(Severity severity, std::string_view message) {
   Output& output = TheOutput();
-  if (severity != Severity::Fault && !output.enabled && !output.ignoresSwitch) return;
+  if (severity != Severity::Fault && !output.enabled && !output.ignoresSwitch && audibleScopes == 0) return;
   const std::lock_guard lock(output.mutex);
   if (output.sink) {
     output.sink(severity, message);
   } else {
     Print(severity, message);
   }
+}
+
+Audible::Audible() { ++audibleScopes; }
+Audible::~Audible() { --audibleScopes; }
+
+void Alert(std::string_view message) {
+  const Audible audible;
+  Error(message);
 }
 
 bool IsEnabled() { return TheOutput().enabled; }

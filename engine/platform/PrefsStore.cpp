@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
+#include "engine/platform/Alert.h"
 #include "engine/platform/Log.h"
 
 namespace Engine {
@@ -80,13 +83,28 @@ void PrefsStore::Replace(const Damage& damage) {
   // Closing would otherwise write the journal into the damaged file and delete it.
   sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   database_.reset();
+  const Log::Audible audible;
   Log::Error("The saved data is damaged ({}). It was set aside as {}.", damage.what(), SetAside(file_).string());
 
   Connect();
   for (const auto& [key, value] : values_) Run(UPSERT, {key, value});
 }
 
+// A full disk fails every write, so only the first failure and the recovery are told.
 void PrefsStore::Change(const char* sql, Arguments arguments) {
+  const Log::Audible audible;
+  try {
+    RunOrReplace(sql, arguments);
+  } catch (const std::runtime_error& error) {
+    if (!std::exchange(isFailing_, true)) {
+      Log::Error("Nothing can be saved in {} ({}).", file_.parent_path().string(), error.what());
+    }
+    throw;
+  }
+  if (std::exchange(isFailing_, false)) Log::Info("Saving works again.");
+}
+
+void PrefsStore::RunOrReplace(const char* sql, Arguments arguments) {
   if (!database_) Check(SQLITE_CANTOPEN);
   try {
     Run(sql, arguments);

@@ -39,12 +39,14 @@ class PrefsStore {
   void Load();
   void Replace(const Damage& damage);
   void Change(const char* sql, Arguments arguments = {});
+  void RunOrReplace(const char* sql, Arguments arguments);
   std::vector<Row> Run(const char* sql, Arguments arguments = {});
   void Check(int result) const;
 
   std::filesystem::path file_;
   std::unique_ptr<sqlite3, Closer> database_;
   std::map<std::string, std::string, std::less<>> values_;
+  bool isFailing_ = false;
   mutable std::mutex mutex_;
 };
 

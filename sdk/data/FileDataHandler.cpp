@@ -1,5 +1,6 @@
 #include "sdk/data/FileDataHandler.h"
 
+#include "engine/platform/Alert.h"
 #include "engine/platform/Storage.h"
 #include "sdk/core/KivraLogger.h"
 #include "sdk/data/DataMonitorInfo.h"
@@ -144,6 +145,7 @@ FileDataHandler::Outcome FileDataHandler::ReadUncounted(DataBase& record, const 
 }
 
 FileDataHandler::Outcome FileDataHandler::Read(DataBase& record, const std::string& basePath) {
+  const Log::Audible audible;
   Outcome outcome = Outcome::NotFound;
   const bool isReadable = Attempt(LOAD_FAILED, basePath, [&] {
     const std::optional<std::string> json = StoredRecord(_saveType, basePath).ReadText();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/PerRun.h"
+#include "engine/platform/Alert.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
@@ -27,6 +28,7 @@ void MergeFile(const std::filesystem::path& file, std::map<std::string, std::str
       values[key] = value.is_string() ? value.get<std::string>() : value.is_null() ? "" : Dump(value);
     }
   } catch (const std::exception& error) {
+    const Log::Audible audible;
     Log::Error("{} is ignored: {}", file.string(), error.what());
   }
 }

@@ -11,6 +11,7 @@
 #include "game/gameplay/animation/ESpine.h"
 #include "game/gameplay/base/PlayerBase.h"
 #include "game/gameplay/base/Slot.h"
+#include "game/gameplay/data/GameConfig.h"
 #include "game/gameplay/mogwick/MogwickEntity.h"
 #include "game/gameplay/pet/PetController.h"
 #include "game/gameplay/player/PlayerController.h"
@@ -31,8 +32,6 @@ constexpr int SHOPPING_TRIPS = 10;
 
 int Whole(const Arguments& arguments, size_t index) { return static_cast<int>(arguments.Number(index)); }
 
-Vec2 PlayerPosition() { return GameController::Instance()->GetLocalPlayer()->Position(); }
-
 // "home", or a base's number.
 Ref<PlayerBase> BaseAt(const Arguments& arguments, size_t index) {
   if (arguments.Word(index) == "home") return Home();
@@ -40,17 +39,6 @@ Ref<PlayerBase> BaseAt(const Arguments& arguments, size_t index) {
 }
 
 bool IsPlayerInside(Ref<PlayerBase> base) { return IsInside(base, PlayerPosition()); }
-
-Ref<MogwickEntity> NearestAffordableOffer() {
-  Ref<MogwickEntity> nearest;
-  const auto distanceTo = [](Ref<MogwickEntity> creature) { return Distance(creature->Position(), PlayerPosition()); };
-  for (const Ref<MogwickEntity>& creature : FindAllInScene<MogwickEntity>()) {
-    const bool onOffer = !creature->ownerBase && creature->currentState == MogwickEntityState::MovingOnCarpet;
-    if (!onOffer || creature->data.baseCost > CurrencyManager::Instance()->money) continue;
-    if (!nearest || distanceTo(creature) < distanceTo(nearest)) nearest = creature;
-  }
-  return nearest;
-}
 
 // An opponent may get there first, so it can take several trips.
 void BuyFromCarpet(Player& player) {
@@ -62,14 +50,6 @@ void BuyFromCarpet(Player& player) {
     if (offer->ownerBase == Home()) return;
   }
   throw Failure("Nothing could be bought");
-}
-
-std::string DescribeProgress() {
-  std::string text = fmt::format("base {} with ${}:", Home()->ownerId, CurrencyManager::Instance()->money);
-  for (const auto& slot : Home()->slots) {
-    text += slot->currentMogwick ? fmt::format(" {}", slot->currentMogwick->data.id) : " -";
-  }
-  return text;
 }
 
 void DefineActions(Script& script, Player& player) {
@@ -113,6 +93,12 @@ void DefineSetUps(Script& script) {
   script.Define("add-to-collection", [](Arguments line) {
     for (size_t i = 0; i < line.Count(); ++i) GameData::I()->UnlockMogwick(Whole(line, i));
   });
+  script.Define("collect-for-rebirths", [](Arguments) {
+    for (const auto& level : GameConfig::I()->baseDatas.baseDatas) {
+      for (const int id : level.mogwickRequirements) GameData::I()->UnlockMogwick(id);
+    }
+  });
+  script.Define("save-level", [](Arguments line) { GameData::I()->SetCurrentBaseLevel(Whole(line, 0)); });
   script.Define("put-creatures", [](Arguments line) {
     const Ref<PlayerBase> base = BaseAt(line, 0);
     for (size_t i = 1; i < line.Count(); ++i) {

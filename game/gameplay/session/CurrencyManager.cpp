@@ -107,7 +107,7 @@ std::string CurrencyManager::FormatCurrency(CurrencyType type, float amount) con
 }
 
 void CurrencyManager::LoadAllCurrencies() {
-  money = GameData::I()->GetCurrency(MONEY_KEY);
+  money = std::max(GameData::I()->GetCurrency(MONEY_KEY), 0);
   moneyKnown_ = true;
   DispatchEvent(this, GameEvent::UpdateCurrency);
 }

@@ -6,6 +6,7 @@
 #include "app/toast/ToastManager.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavSurface.h"
+#include "engine/platform/Alert.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "game/gameplay/base/PlayerBase.h"
@@ -16,6 +17,7 @@
 #include "game/gameplay/pet/PetController.h"
 #include "game/gameplay/player/PlayerController.h"
 #include "game/gameplay/session/CurrencyManager.h"
+#include "game/gameplay/session/SaveInspection.h"
 #include "game/ui/hud/UIManager.h"
 #include "sdk/analytics-platform/remote/RemoteConfigInstance.h"
 #include "sdk/core/ComponentEventExtensions.h"
@@ -88,6 +90,7 @@ void GameController::OnStart() {
             data->OwnedMogwickIds().Count(), data->MogwickMoneyGenerated().Count());
   if (data->FirstOpen()) {
     Log::Info("<color=magenta>🎮 Returning player - loading existing data</color>");
+    if (!playerBases.empty() && playerBases[0]) InspectSave(static_cast<int>(playerBases[0]->slots.size()));
   } else {
     GrantFirstRunDefaults();
   }
@@ -134,6 +137,7 @@ void GameController::InitializePlayerBases() {
   const int count = static_cast<int>(playerBases.size());
   if (data->LocalPlayerId() < 0 || data->LocalPlayerId() >= count) {
     data->SetLocalPlayerId(Random::Range(0, STARTING_BASES));
+    const Log::Audible audible;
     Log::Info("🎯 Set LocalPlayerId to {} (valid range: 0-{})", data->LocalPlayerId(), count - 1);
   }
 
@@ -160,6 +164,10 @@ void GameController::StartGame() {
   _gameActive = true;
   const auto firstStart = GameData::I()->GetGameStartDateTime();
   _gameTime = firstStart ? DateTime::Now().SecondsSince(*firstStart) : 0;
+  if (_gameTime < 0) {
+    Log::Alert("The clock is set to before the first start, so the game's time counts from zero.");
+    _gameTime = 0;
+  }
   if (mogwickSpawner) mogwickSpawner->ResetAllTimers();
   for (const Ref<PlayerBase>& base : playerBases) {
     if (!base) continue;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/monitor/GameData.h"
+#include "engine/platform/Alert.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/Tweens.h"
 #include "game/ui/Feedback.h"
@@ -161,6 +162,10 @@ void LuckyWheelPopup::CheckSpinAvailability() {
   } else {
     Log::Warning("LuckyWheelPopup: Error parsing last spin time: Invalid time format. Resetting...");
     return ResetSpinAvailability();
+  }
+  if (lastSpinTime > DateTime::UtcNow()) {
+    Log::Alert("The clock is set to before the last free spin, so the wait for the next one starts now.");
+    UseUpFreeSpin();
   }
   if (CooldownLeft() <= 0) ResetSpinAvailability();
 }

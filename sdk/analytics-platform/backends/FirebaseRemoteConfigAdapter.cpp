@@ -1,6 +1,7 @@
 #include "sdk/analytics-platform/backends/FirebaseRemoteConfigAdapter.h"
 
 #include "engine/core/Scheduler.h"
+#include "engine/platform/Alert.h"
 #include "engine/platform/Storage.h"
 #include "sdk/analytics-platform/PlatformLog.h"
 #include "sdk/analytics-platform/remote/RemoteConfigInstance.h"
@@ -105,6 +106,7 @@ std::any FirebaseRemoteConfigAdapter::GetValue(const std::string& key, Decoder d
     PlatformLog::Info("{} loaded from remote {}", key, WithoutSecrets(text));
     return _cache[key] = value;
   } catch (const std::exception& error) {
+    const Log::Audible audible;
     PlatformLog::Error("Failed to deserialize key {}: {}", key, error.what());
     return GetDefault(key);
   }

@@ -1,6 +1,7 @@
 #include "sdk/analytics-platform/tracking/SessionTracker.h"
 
 #include "engine/platform/DateTime.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Storage.h"
 #include "sdk/analytics-platform/AnalyticsInstance.h"
 #include "sdk/analytics-platform/tracking/TrackingManager.h"
@@ -10,7 +11,11 @@ namespace Kivra::Analytics {
 void SessionTracker::OnStart() { AnalyticsInstance::TryCall(&StartSession); }
 
 void SessionTracker::StartSession() {
-  TrackSessionStart();
+  try {
+    TrackSessionStart();
+  } catch (const std::runtime_error& error) {
+    Log::Error("The session could not be counted: {}", error.what());
+  }
   TrackingManager::I()->InitSession();
   TrackingManager::I()->LogEvent(TrackingEvent::user_behaviour,
                                  EventPairs{{TrackingParam::app_open_hour, TrackingManager::HourOfDay()}});

@@ -15,13 +15,15 @@ int64_t WholeSecondsSince(int64_t utcTicks) {
 bool AdStatus::IsIntervalReady() const {
   const int64_t elapsed = WholeSecondsSince(LastShowTimeTick);
   MediationLog.Debug("Remaining: {} of {}", elapsed, IntervalSec);
-  return static_cast<float>(elapsed) >= IntervalSec;
+  const bool clockWentBack = DateTime::UtcNow().ticks < setAtTick;
+  return clockWentBack || static_cast<float>(elapsed) >= IntervalSec;
 }
 
 float AdStatus::GetIntervalSec() const { return IntervalSec - static_cast<float>(WholeSecondsSince(LastShowTimeTick)); }
 
 void AdStatus::SetLastShowTime(int64_t secAdd) {
-  LastShowTimeTick = DateTime::UtcNow().ticks + secAdd * DateTime::TICKS_PER_SECOND;
+  setAtTick = DateTime::UtcNow().ticks;
+  LastShowTimeTick = setAtTick + secAdd * DateTime::TICKS_PER_SECOND;
   MediationLog.Debug("Set Time: {}, will show in {} seconds", GetIntervalSec(), IntervalSec);
 }
 

@@ -13,6 +13,7 @@ struct AdStatus {
 
   int64_t LastShowTimeTick = 0;  // UTC.
   float IntervalSec = 1;
+  int64_t setAtTick = 0;  // When `SetLastShowTime` ran. A clock from before that ends the interval.
 };
 
 }  // namespace Kivra::Mediation

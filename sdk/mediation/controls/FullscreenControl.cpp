@@ -135,8 +135,9 @@ void FullscreenControl::RestoreVolume(const Request& request, bool isSuccess) {
 
 int64_t FullscreenControl::LocalTicks() { return DateTime::Now().ticks; }
 
+// In either direction, or a clock that was set back would hold the ads up until it had caught up again.
 int64_t FullscreenControl::SecondsSince(int64_t localTicks) {
-  return (LocalTicks() - localTicks) / DateTime::TICKS_PER_SECOND;
+  return std::abs(LocalTicks() - localTicks) / DateTime::TICKS_PER_SECOND;
 }
 
 }  // namespace Kivra::Mediation

@@ -16,6 +16,8 @@
 
 namespace Playtest {
 
+bool IsInSession() { return CurrencyManager::Instance() && GameController::Instance()->IsGameActive(); }
+
 Ref<BasePlayerController> Me() { return GameController::Instance()->GetLocalPlayer(); }
 
 Ref<PlayerBase> Home() { return GameController::Instance()->GetLocalPlayerBase(); }
@@ -25,6 +27,8 @@ Ref<SceneObject> PartOf(Ref<PlayerBase> base, const std::string& name) {
   if (!part) throw Failure("A base has no " + name);
   return part;
 }
+
+Vec2 PlayerPosition() { return Me()->Position(); }
 
 float DistanceTo(Vec2 point) { return Distance(Me()->Position(), point); }
 
@@ -94,6 +98,25 @@ std::vector<Creature> CreaturesInView() {
   std::vector<Creature> creatures = FindAllInScene<MogwickEntity>();
   std::erase_if(creatures, [](const Creature& creature) { return !IsInView(creature->Position()); });
   return creatures;
+}
+
+Ref<MogwickEntity> NearestAffordableOffer() {
+  Ref<MogwickEntity> nearest;
+  const auto distanceTo = [](Ref<MogwickEntity> creature) { return Distance(creature->Position(), PlayerPosition()); };
+  for (const Ref<MogwickEntity>& creature : FindAllInScene<MogwickEntity>()) {
+    const bool onOffer = !creature->ownerBase && creature->currentState == MogwickEntityState::MovingOnCarpet;
+    if (!onOffer || creature->data.baseCost > CurrencyManager::Instance()->money) continue;
+    if (!nearest || distanceTo(creature) < distanceTo(nearest)) nearest = creature;
+  }
+  return nearest;
+}
+
+std::string DescribeProgress() {
+  std::string text = fmt::format("base {} with ${}:", Home()->ownerId, CurrencyManager::Instance()->money);
+  for (const auto& slot : Home()->slots) {
+    text += slot->currentMogwick ? fmt::format(" {}", slot->currentMogwick->data.id) : " -";
+  }
+  return text;
 }
 
 }  // namespace Playtest

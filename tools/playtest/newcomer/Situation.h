@@ -19,9 +19,11 @@ using namespace Kettlemoor;
 
 using Creature = Ref<MogwickEntity>;
 
+bool IsInSession();  // The others need one.
 Ref<BasePlayerController> Me();
 Ref<PlayerBase> Home();
 Ref<SceneObject> PartOf(Ref<PlayerBase> base, const std::string& name);
+Vec2 PlayerPosition();
 float DistanceTo(Vec2 point);
 bool IsInView(Vec2 point);
 bool IsInside(Ref<PlayerBase> base, Vec2 point);
@@ -38,5 +40,8 @@ bool IsOnOffer(Creature creature);      // On the carpet, or waiting by the whee
 bool CanBeStolen(Creature creature);    // It stands in a neighbour's open base.
 bool IsWithinReach(Creature creature);  // The interact key would act on it.
 std::vector<Creature> CreaturesInView();
+Creature NearestAffordableOffer();  // On the carpet, in view or not.
+
+std::string DescribeProgress();  // The player's base, money and creatures.
 
 }  // namespace Playtest
