@@ -64,6 +64,8 @@ class NameTag : public Component {
   };
 
   bool IsCrowdedOut() const {
+    // Next to a creature the name would lie on its plate.
+    if (!character_->isCarrying && character_->Get<InteractionDetector>()->GetCurrentInteractable()) return true;
     for (const NameTag* other : PerRun<Shown>().byRank) {
       if (other == this) break;
       const Vec2 apart = other->position_ - position_;

@@ -16,7 +16,7 @@ namespace {
 constexpr float MENU_BUTTON = 104;
 constexpr Vec2 MENU_SIZE{1032, 140};
 constexpr Vec2 COUNTERS_SIZE{500, 146};
-constexpr Vec2 WALLET_SIZE{400, 92};
+constexpr Vec2 WALLET_SIZE{390, 84};
 constexpr float HEADER_LIP = 34;
 constexpr int FLOATING_TEXTS = 4;
 
@@ -45,9 +45,9 @@ void AddTimers(Element header, UIManager& hud) {
 
 // The manager moves its first child 30 up or 40 down, to suit the device.
 void AddWallet(Element header) {
-  const auto wallet = Anchor(AddLayer(header, "Wallet"), At::TopRight, {0, -30}, WALLET_SIZE);
+  const auto wallet = Anchor(AddLayer(header, "Wallet"), At::TopRight, {0, -26}, WALLET_SIZE);
   const auto currency = wallet->Add<CurrencyManager>();
-  currency->textMoney = Named(AddPill(wallet, "$0", "cash", WALLET_SIZE, Theme::Money.Sized(62)), "Money");
+  currency->textMoney = Named(AddPill(wallet, "$0", "cash", WALLET_SIZE, Theme::Money.Sized(58)), "Money");
   for (int i = 0; i < FLOATING_TEXTS; ++i) {
     const auto text = AddLabel(wallet, "", Theme::Outlined.Sized(50));
     currency->textMoneyArray.push_back(Anchor(text, At::Centre, {}, WALLET_SIZE));

@@ -26,7 +26,7 @@ constexpr Figure PARADE[] = {
     {"creatures/sockodile", "moving", {215, -850}, -2},
 };
 
-constexpr float LANDSCAPE_DROP = 150;  // Keeps the parade clear of the logo.
+constexpr float LANDSCAPE_DROP = 80;  // Keeps the parade clear of the logo.
 
 // The background and what stands on it, scaled as one to cover the window.
 Ref<SceneObject> AddStage(Ref<Canvas> canvas) {
