@@ -2,7 +2,10 @@
 
 #include <SDL_opengl.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <filesystem>
 #include <unordered_map>
 
 #include "engine/render/raster/DrawList.h"
@@ -109,10 +112,19 @@ bool IsEmulated() {
   return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
 }
 
+// Where there is no graphics device at all, loading a driver only to find it emulated would hold up the start.
+bool MayHaveGraphicsCard() {
+  constexpr std::array DEVICES{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"};
+  std::error_code ignored;
+  return std::ranges::any_of(DEVICES, [&](const char* device) { return std::filesystem::exists(device, ignored); });
+}
+
 }  // namespace
 
 std::unique_ptr<Display> Display::For(SDL_Window* window) {
-  RendererHandle renderer{SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)};
+  const bool isX11 = SDL_GetCurrentVideoDriver() == std::string_view("x11");
+  const bool triesDriver = !isX11 || SDL_GetHint(SDL_HINT_RENDER_DRIVER) || MayHaveGraphicsCard();
+  RendererHandle renderer{triesDriver ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr};
   // The library's own software renderer neither filters nor blends in this way.
   const bool isCapable = renderer && SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend()) == 0;
   if (isCapable && !IsEmulated()) {
@@ -120,7 +132,7 @@ std::unique_ptr<Display> Display::For(SDL_Window* window) {
     SDL_GL_SetSwapInterval(1);
     return std::make_unique<DriverDisplay>(std::move(renderer));
   }
-  if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (isX11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return std::make_unique<SoftwareDisplay>(window);
 }
 

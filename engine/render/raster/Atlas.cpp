@@ -17,6 +17,12 @@ constexpr int TEXELS_WORTH_A_THREAD = 4000;
 
 int64_t Texels(Vec2i size) { return int64_t{size.x} * size.y; }
 
+bool SharesPage(Vec2i size) {
+  return size.y <= LARGEST_SHARED_SIDE && size.x <= PAGE_SIDE && Texels(size) <= Texels(Vec2i{LARGEST_SHARED_SIDE}) / 2;
+}
+
+Bitmap BlankPage() { return Bitmap(Vec2i{PAGE_SIDE}); }
+
 std::optional<Vec2i> FindRoom(AtlasPage& page, Vec2i size) {
   const int height = (size.y + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
   for (AtlasPage::Shelf& shelf : page.shelves) {
@@ -30,11 +36,11 @@ std::optional<Vec2i> FindRoom(AtlasPage& page, Vec2i size) {
 }
 
 // The edge texels are repeated once all round, so that filtering never reaches a neighbour and tiles meet exactly.
-void CopyWithBorder(const Bitmap& source, const AtlasSlot& slot) {
-  const auto [origin, size] = slot.area;
+void CopyWithBorder(const Bitmap& source, Bitmap& target, Vec2i origin) {
+  const Vec2i size = source.size;
   for (int y = -1; y <= size.y; ++y) {
     const Pixel* from = source.Row(std::clamp(y, 0, size.y - 1));
-    Pixel* to = slot.page->bitmap.Row(origin.y + y) + origin.x;
+    Pixel* to = target.Row(origin.y + y) + origin.x;
     std::copy_n(from, size.x, to);
     to[-1] = from[0];
     to[size.x] = from[size.x - 1];
@@ -44,25 +50,47 @@ void CopyWithBorder(const Bitmap& source, const AtlasSlot& slot) {
 }  // namespace
 
 AtlasSlot Atlas::Add(Vec2i size, std::function<Bitmap()> paint) {
-  AtlasSlot slot = Allocate(size + 2);
-  slot.page->written.push_back(slot.area);
-  slot.page->lastUsed = pass_;
-  slot.area = {slot.area.origin + 1, size};
+  const AtlasSlot slot = Claim(SharesPage(size + 2) ? OnSharedPage(size + 2) : OnNewPage(Bitmap(size + 2)));
   jobs_.push_back({slot, std::move(paint)});
-  ++rastersMade_;
   return slot;
 }
 
-AtlasSlot Atlas::Allocate(Vec2i size) {
-  const bool shares =
-      size.y <= LARGEST_SHARED_SIDE && size.x <= PAGE_SIDE && Texels(size) <= Texels(Vec2i{LARGEST_SHARED_SIDE}) / 2;
+Bitmap Atlas::WithBorder(const Bitmap& raster) {
+  Bitmap bordered(raster.size + 2);
+  CopyWithBorder(raster, bordered, Vec2i{1});
+  return bordered;
+}
+
+AtlasSlot Atlas::Adopt(Bitmap bordered) {
+  if (!SharesPage(bordered.size)) return Claim(OnNewPage(std::move(bordered)));
+  const AtlasSlot slot = OnSharedPage(bordered.size);
+  const auto [origin, size] = slot.area;
+  for (int y = 0; y < size.y; ++y) std::copy_n(bordered.Row(y), size.x, slot.page->bitmap.Row(origin.y + y) + origin.x);
+  return Claim(slot);
+}
+
+AtlasSlot Atlas::OnSharedPage(Vec2i size) {
   for (const auto& page : pages_) {
-    if (!shares || page->shelves.empty()) continue;
+    if (page->shelves.empty()) continue;
     if (const auto origin = FindRoom(*page, size)) return {page, page.get(), {*origin, size}};
   }
+  AtlasSlot slot = OnNewPage(sparePage_.valid() ? sparePage_.get() : BlankPage());
+  sparePage_ = std::async(std::launch::async, BlankPage);
+  slot.area = {*FindRoom(*slot.page, size), size};
+  return slot;
+}
+
+AtlasSlot Atlas::OnNewPage(Bitmap bitmap) {
   const auto& page = pages_.emplace_back(std::make_shared<AtlasPage>());
-  page->bitmap = Bitmap(shares ? Vec2i{PAGE_SIDE} : size);
-  return {page, page.get(), {shares ? *FindRoom(*page, size) : Vec2i{0}, size}};
+  page->bitmap = std::move(bitmap);
+  return {page, page.get(), {Vec2i{0}, page->bitmap.size}};
+}
+
+AtlasSlot Atlas::Claim(AtlasSlot bordered) {
+  bordered.page->written.push_back(bordered.area);
+  bordered.page->lastUsed = pass_;
+  ++rastersMade_;
+  return {bordered.lease, bordered.page, {bordered.area.origin + 1, bordered.area.size - 2}};
 }
 
 AtlasSlot& Atlas::Use(AtlasSlot& slot) const {
@@ -99,7 +127,7 @@ void Atlas::EndPass() {
   for (const Job& job : jobs) texels += Texels(job.slot.area.size);
   ParallelFor(jobs.size(), texels / TEXELS_WORTH_A_THREAD, [&](size_t i) {
     try {
-      CopyWithBorder(jobs[i].paint(), jobs[i].slot);
+      CopyWithBorder(jobs[i].paint(), jobs[i].slot.page->bitmap, jobs[i].slot.area.origin);
     } catch (const std::exception& error) {
       jobs[i].error = error.what();
     }

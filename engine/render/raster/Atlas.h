@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -43,6 +44,9 @@ class Atlas {
  public:
   // `paint` runs on any thread and gives a bitmap of that size.
   AtlasSlot Add(Vec2i size, std::function<Bitmap()> paint);
+  // For a raster painted elsewhere. `WithBorder` runs on any thread, and leaves little for `Adopt` to do.
+  static Bitmap WithBorder(const Bitmap& raster);
+  AtlasSlot Adopt(Bitmap bordered);
   AtlasSlot& Use(AtlasSlot& slot) const;
 
   // Drops little-used pages until the rest fit the budget; true when it dropped any.
@@ -59,9 +63,12 @@ class Atlas {
     std::string error;
   };
 
-  AtlasSlot Allocate(Vec2i size);
+  AtlasSlot OnSharedPage(Vec2i size);
+  AtlasSlot OnNewPage(Bitmap bitmap);
+  AtlasSlot Claim(AtlasSlot bordered);
 
   std::vector<std::shared_ptr<AtlasPage>> pages_;
+  std::future<Bitmap> sparePage_;  // Cleared in the background, since fresh memory is slow to touch.
   std::vector<Job> jobs_;
   int64_t pass_ = 0;
   int64_t rastersMade_ = 0;

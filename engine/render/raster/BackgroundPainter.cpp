@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include "engine/platform/Assets.h"
+#include "engine/render/raster/Atlas.h"
 
 namespace Engine {
 namespace {
@@ -48,7 +49,7 @@ void BackgroundPainter::Serve(std::stop_token stop) {
     lock.unlock();
     std::optional<Bitmap> bitmap;
     try {
-      bitmap = PaintNow(job.picture, job.order.scale, job.order.silhouette);
+      bitmap = Atlas::WithBorder(PaintNow(job.picture, job.order.scale, job.order.silhouette));
     } catch (const AssetError&) {
       // Reported when the picture is drawn and has no raster at all.
     }

@@ -27,7 +27,7 @@ class BackgroundPainter {
 
   struct Result {
     Order order;
-    Bitmap bitmap;
+    Bitmap bitmap;  // With the atlas's border.
   };
 
   static Vec2i PixelsAt(const Picture& picture, float scale);

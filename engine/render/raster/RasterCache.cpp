@@ -139,9 +139,7 @@ void RasterCache::AdoptFromBackground() {
     };
     if (std::ranges::any_of(rasters, isSame)) continue;
     texels += done->bitmap.pixels.size();
-    const Vec2i size = done->bitmap.size;
-    auto handOver = [bitmap = std::move(done->bitmap)]() mutable { return std::move(bitmap); };
-    rasters.push_back({order.scale, order.silhouette, atlas_.Add(size, std::move(handOver))});
+    rasters.push_back({order.scale, order.silhouette, atlas_.Adopt(std::move(done->bitmap))});
   }
 }
 
