@@ -115,6 +115,11 @@ void Session::Frame(const Action<>& input) {
 }
 
 void Session::VisitBases(double seconds) {
+  const auto plainFrame = std::exchange(player_.runFrame, [this] {
+    // The way leads over switches that open popups.
+    if (UISystem::I()->IsAnyPanelShowing(UIPanelType::Popup)) UISystem::I()->HideAllPanels();
+    Frame();
+  });
   const double end = gameSeconds_ + seconds;
   for (int failures = 0; gameSeconds_ < end;) {
     const std::vector<Ref<PlayerBase>>& bases = GameController::I()->playerBases;
@@ -124,12 +129,11 @@ void Session::VisitBases(double seconds) {
       player_.WalkTo(base->slots.back()->GetObject());
       failures = 0;
     } catch (const Playtest::Failure&) {
-      // An owner may lock the door first, or a popup may open on the way.
-      if (++failures == MOST_FAILED_WALKS) throw;
-      UISystem::I()->HideAllPanels();
+      if (++failures == MOST_FAILED_WALKS) throw;  // An owner may lock the door first.
     }
     Wait(1);
   }
+  player_.runFrame = plainFrame;
 }
 
 std::vector<double> Session::TimeFrames(const std::function<void()>& play) {
