@@ -46,8 +46,7 @@ class Runtime {
   // Runs the start-up hooks and loads the first scene.
   void Start();
 
-  // One frame, without drawing: posted work and scene loads, input, first-frame hooks, fixed steps, frame hooks,
-  // routines, tweens, late hooks, layout, destruction, end-of-frame routines.
+  // One frame, without drawing. docs/architecture.md lists its phases.
   void Step(double realSeconds = SIMULATED_STEP);
 
   void SetFocused(bool focused);

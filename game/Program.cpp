@@ -9,7 +9,7 @@
 #include "game/scenes/SplashScene.h"
 #include "sdk/analytics-platform/AnalyticsStartUp.h"
 #include "sdk/forceupdate/ForceUpdate.h"
-#include "sdk/nativeads/StartUp.h"
+#include "sdk/nativeads/NativeAdsStartUp.h"
 
 namespace Kettlemoor {
 namespace {
@@ -24,7 +24,7 @@ void EarlyStartUp() {
   CheckTables();
   DataMonitor::PrepareStorage();
   AnalyticsStartUp::Early();
-  Kivra::Extensions::NativeAds::StartNativeAds();
+  NativeAdsStartUp::Early();
   AdsStartUp::Early();
 }
 

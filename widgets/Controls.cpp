@@ -1,5 +1,7 @@
 #include "widgets/Controls.h"
 
+#include "engine/ui/Mask.h"
+
 namespace Widgets {
 namespace {
 
@@ -94,15 +96,6 @@ Ref<Button> AddTab(Element parent, std::string name, std::string text, Vec2 size
   return AsButton(tab, std::move(name));
 }
 
-Ref<Toggle> AddToggle(Element parent, std::string name, bool on) {
-  const auto toggle = AddBox(parent, std::move(name), Sprite("ui/toggle_on").Size())->Add<Toggle>();
-  AddBlocker(toggle, Colors::Clear);
-  toggle->onLook = AddImage(toggle, "ui/toggle_on")->GetObject();
-  toggle->offLook = AddImage(toggle, "ui/toggle_off")->GetObject();
-  toggle->SetOnWithoutNotify(on);
-  return toggle;
-}
-
 Ref<Slider> AddSlider(Element parent, std::string name, float width) {
   constexpr float KNOB = 88;
   const auto slider = AddBox(parent, std::move(name), {width, KNOB})->Add<Slider>();
@@ -123,12 +116,6 @@ Ref<InputField> AddInputField(Element parent, std::string name, std::string plac
   field->selection = AddTextMark(field->label, "Selection", Theme::Sky.WithAlpha(0.35f));
   field->caret = AddTextMark(field->label, "Caret", Theme::Blue);
   return field;
-}
-
-ScrollParts AddScrollList(Element parent, std::string name, Vec2 size, float spacing) {
-  const ScrollParts parts = AddScroller(parent, std::move(name), size);
-  AsColumn(parts.content, spacing, LIST_PADDING);
-  return parts;
 }
 
 ScrollParts AddScrollGrid(Element parent, std::string name, Vec2 size, Vec2 cellSize, float spacing) {

@@ -4,7 +4,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Toggle.h"
 #include "widgets/Displays.h"
 
 // Widgets that the player operates. `name` is the object's, by which a play script taps it.
@@ -34,7 +33,6 @@ Ref<Button> AsButton(Element element, std::string name);
 // In its inactive look; "ui/tab_active" is the other. Stand it on the page that it opens.
 Ref<Button> AddTab(Element parent, std::string name, std::string text, Vec2 size);
 
-Ref<Toggle> AddToggle(Element parent, std::string name, bool on = false);
 Ref<Slider> AddSlider(Element parent, std::string name, float width = FILL);
 Ref<InputField> AddInputField(Element parent, std::string name, std::string placeholder = {}, float width = FILL);
 
@@ -45,7 +43,6 @@ struct ScrollParts {
   Ref<ScrollView> view;
   Ref<SceneObject> content;
 };
-ScrollParts AddScrollList(Element parent, std::string name, Vec2 size, float spacing = 16);
 ScrollParts AddScrollGrid(Element parent, std::string name, Vec2 size, Vec2 cellSize, float spacing = 16);
 
 }  // namespace Widgets

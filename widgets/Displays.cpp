@@ -1,5 +1,7 @@
 #include "widgets/Displays.h"
 
+#include "engine/ui/CanvasScaler.h"
+
 namespace Widgets {
 namespace {
 

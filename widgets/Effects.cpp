@@ -2,6 +2,7 @@
 
 #include "engine/tween/Ease.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Mask.h"
 
 namespace Widgets {
 namespace {

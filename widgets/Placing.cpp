@@ -119,8 +119,6 @@ Ref<GridLayout> AddGrid(Element parent, Vec2 cellSize, int columns, float spacin
   return grid;
 }
 
-Ref<SceneObject> AddSpring(Element parent) { return AddBox(parent, "Spring", {FILL, FILL}); }
-
 Ref<LinearLayout> AsRow(Element element, float spacing, Borders padding) {
   return AsLinear(element, Direction::Horizontal, spacing, padding);
 }

@@ -91,7 +91,6 @@ Ref<LinearLayout> AddRow(Element parent, float spacing = Theme::GAP, Vec2 alignm
 Ref<LinearLayout> AddColumn(Element parent, float spacing = Theme::GAP, Vec2 alignment = At::Centre);
 Ref<GridLayout> AddGrid(Element parent, Vec2 cellSize, int columns = 0, float spacing = Theme::GAP);
 Ref<SceneObject> AddFlowing(Element parent, std::string name);  // The same placing, for other kinds of content.
-Ref<SceneObject> AddSpring(Element parent);                     // Takes up the spare room of a row or column.
 
 // Gives an element, such as a card, a layout for its own children.
 Ref<LinearLayout> AsRow(Element element, float spacing = Theme::GAP, Borders padding = {});

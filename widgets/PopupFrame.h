@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/CanvasGroup.h"
 #include "widgets/Controls.h"
 
 namespace Widgets {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The whole kit, for files that build screens. tests/widgets/Showcase.cpp uses every widget.
+// The whole kit, for files that build screens. tests/widgets/Showcase.cpp shows how it is used.
 #include "widgets/Controls.h"
 #include "widgets/Displays.h"
 #include "widgets/Effects.h"

@@ -185,7 +185,7 @@ std::vector<Vec2> AddItemEffectManager::CalculateBeautifulCurvePath(Vec2 startPo
   const float bow = std::clamp(distance * 0.008f, 2.0f, 8.0f) * Random::Range(0.95f, 1.05f);
 
   const float side = span.x < 0 || (span.x == 0 && sway < 0) ? 1 : -1;
-  const Vec2 across = side * Normalized({-span.y, span.x});
+  const Vec2 across = side * Normalized(Perpendicular(span));
   const Vec2 lift{0, (span.y > 0 ? 0.03f : 0.02f) * bow};
   const Vec2 control =
       startPos + span / 2.0f + across * (distance * sway * 0.002f + bow) + drift * (distance * 0.001f) + lift;

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/effects/ItemShow.h"
+#include "app/effects/ItemSpendShowUIController.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
 #include "sdk/core/SingletonComponent.h"
 
 namespace Kivra::inline UI {

@@ -1,5 +1,6 @@
 #include "app/effects/AddItemEffectManager.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ParticleGraphic.h"
 #include "widgets/Displays.h"
 

@@ -117,28 +117,4 @@ void ItemShowSpriteController::MoveEffect(const ItemMove& move) {
   Travel(GetObject(), move).OnComplete({this, arrive});
 }
 
-void ItemSpendShowUIController::Show(Sprite icon, std::string value, bool isSpend, Vec2 offset) {
-  iconImg->SetSprite(std::move(icon));
-  iconImg->SetNativeSize();
-  valueTxt->SetText(std::move(value));
-  valueTxt->SetColor(isSpend ? colorTextSpend : colorTextReceive);
-  Reset();
-  Steady(Tweens::Fade(canvasGroup, 1, 0.25f));
-  Tweens::AnchoredMove(childRect, offset, 0.5f)
-      .SetEase(Ease::OutBack)
-      .SetRealTime()
-      .OnComplete({this, &ItemSpendShowUIController::FadeAway});
-}
-
-void ItemSpendShowUIController::FadeAway() {
-  Steady(Tweens::Fade(canvasGroup, 0, 0.5f)).SetDelay(1).OnComplete({this, &ItemSpendShowUIController::Reset});
-}
-
-void ItemSpendShowUIController::Reset() {
-  Tweens::Kill(canvasGroup);
-  Tweens::Kill(childRect);
-  childRect->SetAnchoredPosition(Vec2{0});
-  canvasGroup->SetAlpha(0);
-}
-
 }  // namespace Kivra::inline UI

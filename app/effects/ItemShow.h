@@ -6,7 +6,6 @@
 #include "app/effects/AddItemResourceData.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Ease.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -89,23 +88,6 @@ class ItemShowSpriteController : public ItemShowPicture<SpriteRenderer> {
  public:
   void SetImageDisplay(Sprite sprite) override;
   void MoveEffect(const ItemMove& move) override;
-};
-
-// An amount with its icon, which slides out from a counter and fades.
-class ItemSpendShowUIController : public Component {
- public:
-  void Show(Sprite icon, std::string value, bool isSpend, Vec2 offset);
-
-  Ref<CanvasGroup> canvasGroup;
-  Ref<Image> iconImg;
-  Ref<Label> valueTxt;
-  Ref<SceneObject> childRect;
-  Color colorTextSpend = Colors::Red;
-  Color colorTextReceive = Colors::Green;
-
- private:
-  void FadeAway();
-  void Reset();
 };
 
 }  // namespace Kivra::inline UI

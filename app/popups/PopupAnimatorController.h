@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/CanvasGroup.h"
 #include "widgets/PopupFrame.h"
 
 namespace Kivra::inline UI {

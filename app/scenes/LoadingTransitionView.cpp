@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Ease.h"
+#include "engine/ui/CanvasGroup.h"
 #include "widgets/Displays.h"
 #include "widgets/SortingOrder.h"
 

@@ -10,7 +10,6 @@ namespace {
 namespace SceneName = Vantorel::Manager::SceneName;
 
 constexpr std::string_view CHANNEL = "SceneLoadManager";
-constexpr float READY_TO_ACTIVATE = 0.9f;
 
 struct Hooks {
   void Run() {
@@ -124,7 +123,8 @@ Routine SceneLoadManager::Load(Record record, LoadMode mode, float delay) {
   operation.allowActivation = false;
   record->callbackStartLoadScene();
   while (!operation.isDone) {
-    if (operation.progress >= READY_TO_ACTIVATE && record->conditionActiveScene) operation.allowActivation = true;
+    if (operation.progress >= SceneOperation::READY_TO_ACTIVATE && record->conditionActiveScene)
+      operation.allowActivation = true;
     ShowProgress(operation.progress);
     co_await NextFrame{};
   }

@@ -3,6 +3,7 @@
 #include "app/toast/ToastManager.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 
 namespace Kivra::inline ToastNotification {

@@ -2,6 +2,8 @@
 #include "app/toast/ToastManager.h"
 #include "engine/platform/Screen.h"
 #include "engine/tween/Ease.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "widgets/Displays.h"
 #include "widgets/SortingOrder.h"
 

@@ -1,32 +1,9 @@
 #include "engine/audio/AudioSource.h"
 
-#include <map>
-
 #include "engine/audio/Mixer.h"
-#include "engine/core/Fault.h"
-#include "engine/core/PerRun.h"
-#include "engine/platform/Assets.h"
 
 namespace Engine {
 namespace {
-
-constexpr float SILENCE_DECIBELS = -80;
-
-struct LoadedClips {
-  std::map<std::string, ClipRef> byName;
-};
-
-ClipRef ReadClip(const std::string& name) {
-  const std::string path = "sound/" + name + ".wav";
-  try {
-    return std::make_shared<AudioClip>(name, Wave::Parse(Assets::Read(path)));
-  } catch (const AssetError& error) {
-    ReportFault(error.what());
-  } catch (const std::runtime_error& error) {
-    ReportFault(path + ": " + error.what());
-  }
-  return nullptr;
-}
 
 void SetPaused(const AudioSource* source, bool isPaused) {
   Mixer& mixer = Mixer::Current();
@@ -37,20 +14,6 @@ void SetPaused(const AudioSource* source, bool isPaused) {
 }
 
 }  // namespace
-
-ClipRef AudioClip::Load(const std::string& name) {
-  const auto [entry, isNew] = PerRun<LoadedClips>().byName.try_emplace(name);
-  if (isNew) entry->second = ReadClip(name);
-  return entry->second;
-}
-
-MixerGroup::MixerGroup(std::string name, std::shared_ptr<MixerGroup> parent)
-    : name_(std::move(name)), parent_(std::move(parent)) {}
-
-float MixerGroup::Gain() const {
-  const float own = decibels_ > SILENCE_DECIBELS ? std::pow(10.0f, decibels_ / 20) : 0;
-  return parent_ ? own * parent_->Gain() : own;
-}
 
 void AudioSource::Play() {
   if (!clip || !IsActiveAndEnabled()) return;

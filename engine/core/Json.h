@@ -3,7 +3,6 @@
 #include <array>
 #include <boost/describe.hpp>
 #include <boost/mp11/algorithm.hpp>
-#include <charconv>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -254,10 +253,9 @@ K JsonReader::NameAsKey() const {
     }
     return K(NameAsKey<std::underlying_type_t<K>>());
   } else if constexpr (std::integral<K>) {
-    K key{};
-    const auto [end, error] = std::from_chars(name_.data(), name_.data() + name_.size(), key);
-    if (error != std::errc{} || end != name_.data() + name_.size()) Fail("not a valid key");
-    return key;
+    const std::optional<K> key = ParseNumber<K>(name_);
+    if (!key) Fail("not a valid key");
+    return *key;
   } else {
     return K(name_);
   }

@@ -21,6 +21,8 @@ inline float SqrLength(Vec2 v) { return glm::dot(v, v); }
 inline float Length(Vec2 v) { return glm::length(v); }
 inline float Distance(Vec2 a, Vec2 b) { return glm::distance(a, b); }
 inline float AngleOf(Vec2 v) { return std::atan2(v.y, v.x) * RAD_TO_DEG; }
+inline Vec2 DirectionAt(float degrees) { return {std::cos(degrees * DEG_TO_RAD), std::sin(degrees * DEG_TO_RAD)}; }
+inline Vec2 Perpendicular(Vec2 v) { return {-v.y, v.x}; }  // A quarter turn anticlockwise.
 
 // Zero for a vector too short to have a direction.
 inline Vec2 Normalized(Vec2 v) { return Length(v) > 1e-5f ? v / Length(v) : Vec2{0}; }
@@ -66,6 +68,12 @@ struct Rect {
   }
   bool operator==(const Rect&) const = default;
 };
+
+// Without area when the two do not overlap.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+  const Vec2 min = glm::max(a.min, b.min);
+  return {min, glm::max(min, glm::min(a.max, b.max))};
+}
 
 // Maps a local point p to x * p.x + y * p.y + origin.
 struct Affine {

@@ -11,9 +11,6 @@
 namespace Engine {
 namespace {
 
-// Lets a wait of a whole number of frames end on that frame despite rounding.
-constexpr double TIME_TOLERANCE = 1e-5;
-
 struct Routines {
   std::vector<std::shared_ptr<RunningRoutine>> all;
   RunningRoutine* current = nullptr;
@@ -45,7 +42,7 @@ struct RunningRoutine {
     if (wait->frame_ == Time::Frame()) return false;
     if (wait->kind_ == Wait::Kind::Condition) return wait->condition_();
     const double now = wait->kind_ == Wait::Kind::GameTime ? Time::PreciseNow() : Time::PreciseRealNow();
-    return now + TIME_TOLERANCE >= wait->until_;
+    return now + Time::TOLERANCE >= wait->until_;
   }
 
   // Conditions are the routine's own code too: they may stop it or throw.

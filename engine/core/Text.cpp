@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/Handle.h"
+
 namespace Engine {
 namespace {
 
@@ -61,8 +63,7 @@ std::string QualifiedName(const std::type_info& type) {
   for (const auto& [known, name] : builtIn) {
     if (type == known) return name;
   }
-  const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                    std::free);
+  const Handle<char, std::free> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr));
   return name ? name.get() : type.name();
 }
 

@@ -5,6 +5,7 @@
 #include <boost/describe/enum.hpp>
 #include <boost/describe/enum_from_string.hpp>
 #include <boost/describe/enum_to_string.hpp>
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,14 @@ template <class E>
 std::optional<E> ParseEnum(const std::string& name) {
   E value{};
   return boost::describe::enum_from_string(name.c_str(), value) ? std::optional(value) : std::nullopt;
+}
+
+// None unless the whole text is a number that fits.
+template <class T>
+std::optional<T> ParseNumber(std::string_view text) {
+  T value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc{} && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
 // "PoolServer"; the built-in types read "Int32", "Int64", "Single", "Double", "Boolean" and "String".

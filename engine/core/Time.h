@@ -9,6 +9,8 @@ class Time {
  public:
   static constexpr float FIXED_STEP = 0.02f;
   static constexpr float MAX_DELTA = 1.0f / 3;  // A longer hitch does not count in full as game time.
+  // Frame times that should add up to a duration can fall short of it by this much, through rounding.
+  static constexpr double TOLERANCE = 1e-5;
 
   static float Now() { return static_cast<float>(state_.now); }
   static float RealNow() { return static_cast<float>(state_.realNow); }

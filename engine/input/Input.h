@@ -16,11 +16,13 @@ BOOST_DEFINE_ENUM_CLASS(Key,
     Up, Down, Left, Right, Space, Enter, Escape, Backspace, Delete, Home, End)
 // clang-format on
 
-// The mouse (id -1) or one finger, in screen pixels from the bottom left.
+inline constexpr int MOUSE_ID = -1;
+
+// The mouse or one finger, in screen pixels from the bottom left.
 struct PointerInput {
   enum class Phase { Down, Move, Up, Cancel };
 
-  int id = -1;
+  int id = MOUSE_ID;
   Phase phase = Phase::Move;
   Vec2 position{0};
 };

@@ -54,8 +54,6 @@ bool NavAgent::SetDestination(Vec2 destination) {
   return true;
 }
 
-Vec2 NavAgent::Destination() const { return route_ ? route_->End() : Position(); }
-
 void NavAgent::ResetPath() {
   route_.reset();
   Halt();
@@ -126,7 +124,7 @@ bool NavAgent::MustGiveWay() const {
 // Bends the heading away from agents that are in the way before the next corner.
 Vec2 NavAgent::AvoidOthers(Vec2 heading) const {
   const Vec2 position = Self().Position();
-  const Vec2 left{-heading.y, heading.x};
+  const Vec2 left = Perpendicular(heading);
   const float toCorner = Distance(position, route_->Corners().front());
   float sidestep = 0;
   for (const NavAgent* other : PerRun<Crowd>().agents) {

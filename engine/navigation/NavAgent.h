@@ -20,9 +20,7 @@ class NavAgent : public Component {
   // Heads for the nearest place that can be reached. False, with nothing changed, when the agent is disabled, or it or
   // the destination is far from the surface.
   bool SetDestination(Vec2 destination);
-  Vec2 Destination() const;  // The end of the path, or without one the agent's own position.
   void ResetPath();
-  bool IsStopped() const { return stopped_; }
   void SetStopped(bool stopped);
 
   bool IsOnSurface() const;

@@ -6,6 +6,8 @@
 #include <glm/common.hpp>
 #include <stdexcept>
 
+#include "engine/core/Handle.h"
+
 namespace Engine {
 namespace {
 
@@ -15,9 +17,6 @@ constexpr int LONGEST_EDGE = 25;       // In cells. The search judges ways by ed
 constexpr int MERGED_REGION_CELLS = 400;
 constexpr int HEADROOM = 3;  // The least that Recast takes; the ground is flat.
 constexpr int SEARCH_NODES = 4096;
-
-template <class T>
-using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 void Require(bool succeeded) {
   if (!succeeded) throw std::runtime_error("The walkable surface could not be built");
@@ -37,11 +36,11 @@ std::vector<bool> BlockedCells(Rect ground, Vec2i size, const std::vector<Rect>&
   return blocked;
 }
 
-Owned<rcPolyMesh> TracePolygons(Rect ground, Vec2i size, const std::vector<bool>& blocked) {
+Handle<rcPolyMesh, rcFreePolyMesh> TracePolygons(Rect ground, Vec2i size, const std::vector<bool>& blocked) {
   rcContext context(false);
   const float low[] = {ground.min.x, 0, ground.min.y};
   const float high[] = {ground.max.x, 2 * MeshPoint::GROUND_HEIGHT, ground.max.y};
-  const Owned<rcHeightfield> field(rcAllocHeightfield(), rcFreeHeightField);
+  const Handle<rcHeightfield, rcFreeHeightField> field(rcAllocHeightfield());
   Require(rcCreateHeightfield(&context, *field, size.x, size.y, low, high, CELL, MeshPoint::GROUND_HEIGHT));
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
@@ -49,9 +48,9 @@ Owned<rcPolyMesh> TracePolygons(Rect ground, Vec2i size, const std::vector<bool>
     }
   }
 
-  const Owned<rcCompactHeightfield> cells(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
-  const Owned<rcContourSet> outlines(rcAllocContourSet(), rcFreeContourSet);
-  Owned<rcPolyMesh> mesh(rcAllocPolyMesh(), rcFreePolyMesh);
+  const Handle<rcCompactHeightfield, rcFreeCompactHeightfield> cells(rcAllocCompactHeightfield());
+  const Handle<rcContourSet, rcFreeContourSet> outlines(rcAllocContourSet());
+  Handle<rcPolyMesh, rcFreePolyMesh> mesh(rcAllocPolyMesh());
   Require(rcBuildCompactHeightfield(&context, HEADROOM, 0, *field, *cells));
   Require(rcBuildDistanceField(&context, *cells));
   Require(rcBuildRegions(&context, *cells, 0, 0, MERGED_REGION_CELLS));

@@ -18,12 +18,12 @@ constexpr float DRIFT_DAMPING = 10;
 void Body::OnEnable() {
   Teleport(Position());
   stepped_ = false;
-  body_ = PhysicsWorld::Get().Add(*this);
+  body_ = PhysicsWorld::Current().Add(*this);
   ApplyMass();
 }
 
 void Body::OnDisable() {
-  PhysicsWorld::Get().Remove(*this);
+  PhysicsWorld::Current().Remove(*this);
   body_ = nullptr;
   force_ = drift_ = Vec2{0};
   drive_.reset();
@@ -54,7 +54,7 @@ void Body::FollowScriptedMove() {
   // A body in motion keeps its lead over the object, or a nudge in every frame would slow it down.
   if (velocity_ == Vec2{0}) previous_ = current_ = shown_;
   const Vec2 wanted = written - shown_;
-  const Vec2 allowed = PhysicsWorld::Get().Sweep(*this, current_, wanted);
+  const Vec2 allowed = PhysicsWorld::Current().Sweep(*this, current_, wanted);
   previous_ += allowed;
   current_ += allowed;
   if (allowed != wanted) Self().SetPosition(shown_ + allowed);

@@ -24,8 +24,7 @@ class Body : public Component {
   void Teleport(Vec2 position);    // Through any wall.
   Vec2 SimulatedPosition() const;  // Up to one step ahead of the gliding object.
 
-  float Mass() const { return mass_; }  // 1 by default, whatever the colliders.
-  void SetMass(float mass);
+  void SetMass(float mass);  // 1 by default, whatever the colliders.
 
  protected:
   void OnEnable() override;

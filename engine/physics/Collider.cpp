@@ -10,11 +10,11 @@ Collider::Collider(Outline outline, Vec2 halfSize, Kind kind, Vec2 offset)
     : outline_(outline), halfSize_(halfSize), kind_(kind), offset_(offset) {}
 
 void Collider::OnEnable() {
-  if (!shape_) shape_ = &PhysicsWorld::Get().Add(*this);
+  if (!shape_) shape_ = &PhysicsWorld::Current().Add(*this);
 }
 
 void Collider::OnDisable() {
-  if (shape_) PhysicsWorld::Get().Remove(*std::exchange(shape_, nullptr));
+  if (shape_) PhysicsWorld::Current().Remove(*std::exchange(shape_, nullptr));
 }
 
 void Collider::SetKind(Kind kind) {

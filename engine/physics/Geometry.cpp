@@ -5,19 +5,17 @@
 namespace Engine {
 namespace {
 
-Vec2 Across(Vec2 axis) { return {-axis.y, axis.x}; }
-
 // Half the length of a box's shadow on a line.
 float Reach(const Geometry& box, Vec2 direction) {
   return box.halfSize.x * std::abs(glm::dot(box.axis, direction)) +
-         box.halfSize.y * std::abs(glm::dot(Across(box.axis), direction));
+         box.halfSize.y * std::abs(glm::dot(Perpendicular(box.axis), direction));
 }
 
 Vec2 NearestInBox(const Geometry& box, Vec2 point) {
   const Vec2 offset = point - box.centre;
-  const Vec2 local{glm::dot(offset, box.axis), glm::dot(offset, Across(box.axis))};
+  const Vec2 local{glm::dot(offset, box.axis), glm::dot(offset, Perpendicular(box.axis))};
   const Vec2 clamped = glm::clamp(local, -box.halfSize, box.halfSize);
-  return clamped == local ? point : box.centre + box.axis * clamped.x + Across(box.axis) * clamped.y;
+  return clamped == local ? point : box.centre + box.axis * clamped.x + Perpendicular(box.axis) * clamped.y;
 }
 
 Vec2 PushFromPoint(Vec2 centre, Vec2 point, float reach) {
@@ -30,7 +28,7 @@ Vec2 PushFromPoint(Vec2 centre, Vec2 point, float reach) {
 Vec2 PushBoxFromBox(const Geometry& moved, const Geometry& fixed) {
   Vec2 push{0};
   float least = std::numeric_limits<float>::max();
-  for (const Vec2& axis : {fixed.axis, Across(fixed.axis), moved.axis, Across(moved.axis)}) {
+  for (const Vec2& axis : {fixed.axis, Perpendicular(fixed.axis), moved.axis, Perpendicular(moved.axis)}) {
     const float apart = glm::dot(moved.centre - fixed.centre, axis);
     const float depth = Reach(moved, axis) + Reach(fixed, axis) - std::abs(apart);
     if (depth <= 0) return Vec2{0};

@@ -16,7 +16,7 @@ bool MakeContact(const Shape& a, const Shape& b) {
 
 }  // namespace
 
-PhysicsWorld& PhysicsWorld::Get() { return PerRun<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Current() { return PerRun<PhysicsWorld>(); }
 
 PhysicsWorld::PhysicsWorld() {
   const b2BodyDef ground;
@@ -154,12 +154,12 @@ Vec2 PhysicsWorld::Sweep(const Body& body, Vec2 from, Vec2 move) {
 namespace Physics {
 
 std::vector<Ref<Collider>> OverlapCircle(Vec2 centre, float radius, LayerMask layers) {
-  return PhysicsWorld::Get().Overlap(Geometry::Circle(centre, radius), layers);
+  return PhysicsWorld::Current().Overlap(Geometry::Circle(centre, radius), layers);
 }
 
-void Step(float seconds) { PhysicsWorld::Get().Step(seconds); }
-void Interpolate(float fractionOfStep) { PhysicsWorld::Get().Interpolate(fractionOfStep); }
-void FollowScriptedMoves() { PhysicsWorld::Get().FollowScriptedMoves(); }
+void Step(float seconds) { PhysicsWorld::Current().Step(seconds); }
+void Interpolate(float fractionOfStep) { PhysicsWorld::Current().Interpolate(fractionOfStep); }
+void FollowScriptedMoves() { PhysicsWorld::Current().FollowScriptedMoves(); }
 
 }  // namespace Physics
 }  // namespace Engine

@@ -12,7 +12,7 @@ namespace Engine {
 // own, so that they need no bodies and cost nothing while they stand still.
 class PhysicsWorld {
  public:
-  static PhysicsWorld& Get();
+  static PhysicsWorld& Current();
   PhysicsWorld();
 
   b2Body* Add(Body& body);

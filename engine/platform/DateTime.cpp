@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <chrono>
 #include <ctime>
 
@@ -80,11 +79,11 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, std::string_view 
   if (text.size() != pattern.size()) return std::nullopt;
   for (size_t at = 0; at < pattern.size();) {
     if (const auto token = LeadingToken(pattern.substr(at))) {
-      const char* begin = text.data() + at;
-      at += TOKENS[*token].size();
-      unsigned number = 0;
-      if (std::from_chars(begin, text.data() + at, number).ptr != text.data() + at) return std::nullopt;
-      fields[*token] = number;
+      const size_t width = TOKENS[*token].size();
+      const std::optional<unsigned> number = ParseNumber<unsigned>(text.substr(at, width));
+      if (!number) return std::nullopt;
+      fields[*token] = *number;
+      at += width;
     } else {
       if (text[at] != pattern[at]) return std::nullopt;
       ++at;

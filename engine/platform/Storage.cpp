@@ -4,12 +4,13 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/core/Handle.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Text.h"
 #include "engine/platform/PrefsStore.h"
 
 namespace Engine {
@@ -17,10 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+using File = Handle<std::FILE, std::fclose>;
 
 struct OpenDirectory {
   fs::path path;
@@ -115,12 +113,7 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
   return Store().Get(key).value_or(std::string(fallback));
 }
 
-int Prefs::GetInt(std::string_view key, int fallback) {
-  const std::string text = GetString(key);
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc{} && end == text.data() + text.size() ? value : fallback;
-}
+int Prefs::GetInt(std::string_view key, int fallback) { return ParseNumber<int>(GetString(key)).value_or(fallback); }
 
 void Prefs::SetString(std::string_view key, std::string_view value) { Store().Set(key, value); }
 void Prefs::SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }

@@ -13,10 +13,6 @@ void CameraFollow::AddTarget(Ref<SceneObject> target, Vec2 influence, Vec2 offse
   if (TargetCount() == 1) Snap();
 }
 
-void CameraFollow::RemoveTarget(Ref<SceneObject> target) {
-  std::erase_if(targets_, [&](const Target& each) { return each.object == target; });
-}
-
 int CameraFollow::TargetCount() const {
   return static_cast<int>(std::ranges::count_if(targets_, [](const Target& each) { return bool(each.object); }));
 }

@@ -13,8 +13,6 @@ class CameraFollow : public Component {
  public:
   // `influence` scales the target's position on each axis. The camera snaps to a target that is its only one.
   void AddTarget(Ref<SceneObject> target, Vec2 influence = Vec2{1}, Vec2 offset = Vec2{0});
-  void RemoveTarget(Ref<SceneObject> target);
-  void RemoveAllTargets() { targets_.clear(); }
   int TargetCount() const;
 
   void Snap() { MoveBy(1); }

@@ -13,11 +13,6 @@ namespace {
 constexpr Rect WHOLE{Vec2{0}, Vec2{1}};
 constexpr float MOST_TILES = 40'000;
 
-Rect Intersection(Rect a, Rect b) {
-  const Vec2 min = glm::max(a.min, b.min);
-  return {min, glm::max(min, glm::min(a.max, b.max))};
-}
-
 // Target pixels for each pixel of a picture that is `fullSize` large, along its more stretched axis.
 float ScaleOf(const Picture& picture, const Affine& toPixels, Vec2 fullSize) {
   const Vec2 units = glm::abs(fullSize) / picture.Size();

@@ -83,8 +83,8 @@ void Particles::DrawParticles(Painter& painter, const Affine& transform, Color t
 
   for (auto [dice, age, lifetime] : Living()) {
     const Vec2 birthplace = Vec2{dice.Value() - 0.5f, dice.Value() - 0.5f} * settings.area;
-    const float heading = dice.Roll(settings.direction) * DEG_TO_RAD;
-    const Vec2 velocity = Vec2{std::cos(heading), std::sin(heading)} * dice.Roll(settings.speed);
+    const float heading = dice.Roll(settings.direction);
+    const Vec2 velocity = DirectionAt(heading) * dice.Roll(settings.speed);
     const float startRotation = dice.Roll(settings.rotation);
     const float rotation = startRotation + dice.Roll(settings.spin) * age;
     const float size = dice.Roll(settings.size) * Along(settings.sizeOverLife, age / lifetime);

@@ -51,7 +51,6 @@ class Particles {
   bool IsPlaying() const { return stream_ && !stream_->stoppedAt; }
   int ParticleCount() const;
 
-  Color StartColor() const { return settings.startColor; }
   void SetStartColor(Color color) { settings.startColor = color; }
 
   ParticleSettings settings;

@@ -15,11 +15,6 @@ void StopNamed(List& routines, std::string_view name) {
 }
 
 template <class List>
-void StopAll(List& routines) {
-  for (auto& routine : std::exchange(routines, {})) routine.handle.Stop();
-}
-
-template <class List>
 void ForgetFinished(List& routines) {
   std::erase_if(routines, [](const auto& routine) { return !routine.handle.IsRunning(); });
 }
@@ -46,7 +41,9 @@ RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
 }
 
 void Component::StopRoutine(std::string_view name) { StopNamed(routines_, name); }
-void Component::StopAllRoutines() { StopAll(routines_); }
+void Component::StopAllRoutines() {
+  for (NamedRoutine& routine : std::exchange(routines_, {})) routine.handle.Stop();
+}
 
 RoutineHandle Component::RunRoutine(Routine routine) { return Scheduler::Run(std::move(routine), this); }
 
@@ -56,11 +53,6 @@ void Component::CallLater(std::string name, float seconds, std::function<void()>
 }
 
 void Component::CancelCall(std::string_view name) { StopNamed(calls_, name); }
-void Component::CancelAllCalls() { StopAll(calls_); }
-
-bool Component::IsCallPending(std::string_view name) const {
-  return std::ranges::any_of(calls_, [&](const auto& call) { return call.name == name && call.handle.IsRunning(); });
-}
 
 void Component::OnTriggerEnter(Ref<Collider>) {}
 void Component::OnTriggerStay(Ref<Collider>) {}

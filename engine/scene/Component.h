@@ -43,8 +43,6 @@ class Component : public Object {
   // Named delayed calls, in game time. They survive deactivation and die with this component.
   void CallLater(std::string name, float seconds, std::function<void()> call);
   void CancelCall(std::string_view name);
-  void CancelAllCalls();
-  bool IsCallPending(std::string_view name) const;
 
  protected:
   // Once, when the object is first active. Everything that wakes together is created before any of it is enabled.

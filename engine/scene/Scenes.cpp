@@ -8,8 +8,6 @@
 namespace Engine::Scenes {
 namespace {
 
-constexpr float READY_TO_ACTIVATE = 0.9f;
-
 struct LoadedScene {
   int index;
   int load;  // Tells two loads of one scene apart.
@@ -76,7 +74,7 @@ std::shared_ptr<SceneOperation> Unload(int index) {
     Log::Error("Scene {} cannot be unloaded", index);
     return nullptr;
   }
-  return Begin(READY_TO_ACTIVATE, [load = scene->load] { UnloadNow(load); });
+  return Begin(SceneOperation::READY_TO_ACTIVATE, [load = scene->load] { UnloadNow(load); });
 }
 
 int LoadedCount() { return static_cast<int>(Current().loaded.size()); }
@@ -85,12 +83,6 @@ bool IsLoaded(int index) { return FindLoaded(&LoadedScene::index, index).has_val
 std::optional<int> ActiveIndex() {
   const auto scene = FindLoaded(&LoadedScene::load, SceneGraph::Current().activeScene);
   return scene ? std::optional(scene->index) : std::nullopt;
-}
-
-bool SetActive(int index) {
-  const auto scene = FindLoaded(&LoadedScene::index, index);
-  if (scene) SceneGraph::Current().activeScene = scene->load;
-  return scene.has_value();
 }
 
 Event<int, LoadMode>& OnLoaded() { return Current().onLoaded; }
@@ -108,8 +100,8 @@ void LoadNow(int index, LoadMode mode) {
 
 void AdvanceOperations() {
   for (const auto& [operation, perform] : std::vector(Current().pending)) {
-    if (operation->progress < READY_TO_ACTIVATE) {
-      operation->progress = READY_TO_ACTIVATE;
+    if (operation->progress < SceneOperation::READY_TO_ACTIVATE) {
+      operation->progress = SceneOperation::READY_TO_ACTIVATE;
     } else if (operation->allowActivation) {
       Guarded(perform);
       operation->progress = 1;

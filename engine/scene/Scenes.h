@@ -18,8 +18,10 @@ struct SceneDefinition {
 
 enum class LoadMode { Single, Additive };
 
-// A load or unload under way. A load waits at progress 0.9 while `allowActivation` is false.
+// A load or unload under way. A load waits at `READY_TO_ACTIVATE` while `allowActivation` is false.
 struct SceneOperation {
+  static constexpr float READY_TO_ACTIVATE = 0.9f;
+
   float progress = 0;
   bool allowActivation = true;
   bool isDone = false;
@@ -42,7 +44,6 @@ std::shared_ptr<SceneOperation> Unload(int index);
 int LoadedCount();
 bool IsLoaded(int index);
 std::optional<int> ActiveIndex();
-bool SetActive(int index);
 
 // Raised after the scene's creation and enable hooks and before its first-frame hooks.
 Event<int, LoadMode>& OnLoaded();

@@ -8,12 +8,6 @@
 #include "engine/core/Time.h"
 
 namespace Engine {
-namespace {
-
-// Frame times that should add up to a duration can fall short of it by rounding.
-constexpr double TIME_TOLERANCE = 1e-5;
-
-}  // namespace
 
 bool TweenState::IsOrphaned() const { return target.IsGone() || std::ranges::any_of(otherOwners, &Owner::IsGone); }
 
@@ -67,10 +61,10 @@ void TweenState::Prepare() {
 void TweenState::Seek(double time) {
   if (!IsActive() || atEnd_) return;
   elapsed_ = time;
-  if (time < delay - TIME_TOLERANCE) return;
+  if (time < delay - Time::TOLERANCE) return;
   if (!started_) Start();
 
-  const bool finishes = loops != Tween::FOREVER && time >= Length() - TIME_TOLERANCE;
+  const bool finishes = loops != Tween::FOREVER && time >= Length() - Time::TOLERANCE;
   if (IsActive()) Play(time);
   if (IsActive()) Guarded(onUpdate);
   if (!IsActive() || !finishes) return;
@@ -91,7 +85,7 @@ void TweenState::Rewind(double time) {
 }
 
 void TweenState::Play(double time) {
-  const bool pastEnd = loops != Tween::FOREVER && time >= Length() - TIME_TOLERANCE;
+  const bool pastEnd = loops != Tween::FOREVER && time >= Length() - Time::TOLERANCE;
   const double loopsPlayed = duration > 0 ? std::max(time - delay, 0.0) / duration : 0;
   const int loop = pastEnd ? loops - 1 : FloorToInt(loopsPlayed);
 

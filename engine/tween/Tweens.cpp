@@ -39,7 +39,6 @@ void ForEachRunning(F visit) {
 
 float Magnitude(float value) { return std::abs(value); }
 float Magnitude(Vec2 value) { return Length(value); }
-float Magnitude(Color c) { return std::hypot(std::hypot(c.r, c.g), std::hypot(c.b, c.a)); }
 
 template <class T, class Setter>
 Motion Between(T from, T to, Setter set) {
@@ -63,8 +62,7 @@ std::vector<Vec2> ShakeOffsets(int swings, Vec2 strength, float randomness) {
   std::vector<Vec2> offsets{Vec2{0}};
   float degrees = Random::Range(0.0f, 360.0f);
   for (int i = 0; i < swings - 1; ++i) {
-    const Vec2 direction{std::cos(degrees * DEG_TO_RAD), std::sin(degrees * DEG_TO_RAD)};
-    offsets.push_back(direction * strength * (1 - static_cast<float>(i) / swings));
+    offsets.push_back(DirectionAt(degrees) * strength * (1 - static_cast<float>(i) / swings));
     degrees += 180 + Random::Range(-randomness, randomness);
   }
   offsets.emplace_back(0);
@@ -85,16 +83,8 @@ Tween Value(Owner target, std::function<Vec2()> get, std::function<void(Vec2)> s
   return Towards(target, get, set, to, seconds);
 }
 
-Tween Value(Owner target, std::function<Color()> get, std::function<void(Color)> set, Color to, float seconds) {
-  return Towards(target, get, set, to, seconds);
-}
-
 Tween Move(Ref<SceneObject> target, Vec2 to, float seconds) {
   return Transform(target, &SceneObject::Position, &SceneObject::SetPosition, to, seconds);
-}
-
-Tween LocalMove(Ref<SceneObject> target, Vec2 to, float seconds) {
-  return Transform(target, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, to, seconds);
 }
 
 Tween LocalMoveY(Ref<SceneObject> target, float to, float seconds) {

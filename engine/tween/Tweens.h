@@ -12,10 +12,8 @@ namespace Engine::Tweens {
 Tween Value(Owner target, float from, float to, float seconds, std::function<void(float)> set);
 Tween Value(Owner target, std::function<float()> get, std::function<void(float)> set, float to, float seconds);
 Tween Value(Owner target, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to, float seconds);
-Tween Value(Owner target, std::function<Color()> get, std::function<void(Color)> set, Color to, float seconds);
 
 Tween Move(Ref<SceneObject> target, Vec2 to, float seconds);
-Tween LocalMove(Ref<SceneObject> target, Vec2 to, float seconds);
 Tween LocalMoveY(Ref<SceneObject> target, float to, float seconds);
 Tween AnchoredMove(Ref<SceneObject> target, Vec2 to, float seconds);
 Tween LocalJump(Ref<SceneObject> target, Vec2 to, float height, int jumps, float seconds);  // Linear by default.
@@ -28,16 +26,11 @@ Tween Rotate(Ref<SceneObject> target, float degrees, float seconds, RotateMode m
 // Shakes the anchored position, ever less, and ends where it began. `vibrato` counts swings a second.
 Tween Shake(Ref<SceneObject> target, float seconds, Vec2 strength, int vibrato = 10, float randomness = 90);
 
-// For anything with Alpha() and SetAlpha(), GetColor() and SetColor(), or FillAmount() and SetFillAmount().
+// For anything with Alpha() and SetAlpha(), or FillAmount() and SetFillAmount().
 template <class T>
 Tween Fade(Ref<T> target, float to, float seconds) {
   return Value(
       target, [=] { return target->Alpha(); }, [=](float value) { target->SetAlpha(value); }, to, seconds);
-}
-template <class T>
-Tween Tint(Ref<T> target, Color to, float seconds) {
-  return Value(
-      target, [=] { return target->GetColor(); }, [=](Color value) { target->SetColor(value); }, to, seconds);
 }
 template <class T>
 Tween Fill(Ref<T> target, float to, float seconds) {

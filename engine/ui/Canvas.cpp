@@ -7,9 +7,12 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Painter.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Canvases.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
 
 namespace Engine {
 namespace {
@@ -23,11 +26,6 @@ struct EnabledCanvases {
 
   std::vector<Ref<Canvas>> all;
 };
-
-Rect Intersection(const Rect& a, const Rect& b) {
-  const Vec2 min = glm::max(a.min, b.min);
-  return {min, glm::max(min, glm::min(a.max, b.max))};
-}
 
 // Walks the hierarchies, giving each canvas that sorts by itself a list of its own.
 class Collector {
@@ -138,15 +136,6 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() { std::erase(PerRun<EnabledCanvases>().all, Ref<Canvas>(this)); }
-
-float CanvasScaler::ScaleFor(Vec2 screenSize) const {
-  if (mode == Mode::ConstantPixelSize) return 1;
-  const Vec2 ratio = screenSize / referenceResolution;
-  if (mode == Mode::ScaleWithScreenSize) return std::pow(ratio.x, 1 - match) * std::pow(ratio.y, match);
-
-  const Vec2 turned = Vec2{screenSize.y, screenSize.x} / referenceResolution;
-  return std::max(std::min(ratio.x, ratio.y), std::min(turned.x, turned.y));
-}
 
 Rect Shown::VisibleRect() const {
   const Rect onScreen = Intersection(graphic->GetRect()->ScreenRect(), {Vec2{0}, Screen::Current().size});

@@ -34,39 +34,4 @@ class Canvas : public Component {
   Ref<RectTransform> rect_;
 };
 
-// Decides how many pixels a unit of the root canvas on its object takes.
-class CanvasScaler : public Component {
- public:
-  // `FitEitherWay` turns the reference resolution with the screen and keeps the whole of it in view.
-  enum class Mode { ConstantPixelSize, ScaleWithScreenSize, FitEitherWay };
-
-  float ScaleFor(Vec2 screenSize) const;
-
-  Mode mode = Mode::ScaleWithScreenSize;
-  Vec2 referenceResolution{1080, 1920};
-  float match = 0;  // From 0, by width, to 1, by height.
-};
-
-// Fades or disables everything beneath it.
-class CanvasGroup : public Component {
- public:
-  float Alpha() const { return alpha_; }
-  void SetAlpha(float alpha) { alpha_ = Clamp01(alpha); }
-
-  bool interactable = true;  // Off: controls ignore the pointer, but still cover what lies behind them.
-  bool takesPointer = true;  // Off: the pointer passes through.
-
- private:
-  float alpha_ = 1;
-};
-
-// Cuts off, for the eye and for the pointer, whatever its children have outside its rectangle.
-class Mask : public Component {
- public:
-  Rect ScreenRect() const { return Get<RectTransform>()->ScreenRect(); }
-
- protected:
-  void OnAttach() override { Self().GetOrAdd<RectTransform>(); }
-};
-
 }  // namespace Engine

@@ -15,7 +15,6 @@ class InputField : public Control {
   std::string Text() const;
   void SetText(std::string_view text);
 
-  bool IsEditing() const { return editing_; }
   void BeginEdit();
   void EndEdit();
   void OnPointerClick(const PointerEvent& pointer) override;

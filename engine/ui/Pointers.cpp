@@ -11,7 +11,6 @@
 namespace Engine {
 namespace {
 
-constexpr int MOUSE = -1;
 constexpr float DRAG_THRESHOLD = 0.018f;  // Of the screen's shorter side.
 
 // The handlers of one object, as they were when the pointer found it.
@@ -106,7 +105,7 @@ class Dispatcher {
     pointer.Hover(Target<PointerHandler>::Above(hit));
     if (input.phase == Down) Press(pointer, hit);
     if (input.phase == Up) pointer.Release(true);
-    if (input.id != MOUSE && (input.phase == Up || input.phase == Cancel)) {
+    if (input.id != MOUSE_ID && (input.phase == Up || input.phase == Cancel)) {
       pointer.Hover({});
       pointers_.erase(input.id);
     }

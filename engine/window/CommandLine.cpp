@@ -2,19 +2,12 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
+#include "engine/core/Text.h"
 
 namespace Engine {
 namespace {
 
 constexpr int LARGEST_SIDE = 8192;
-
-template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
-  T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc{} && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
-}
 
 Vec2i ParseSize(std::string_view text) {
   const size_t cross = text.find('x');

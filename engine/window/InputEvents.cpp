@@ -9,8 +9,6 @@ namespace {
 
 using Phase = PointerInput::Phase;
 
-constexpr int MOUSE = -1;
-
 constexpr std::pair<SDL_Scancode, Key> NAMED_KEYS[] = {
     {SDL_SCANCODE_0, Key::Digit0},      {SDL_SCANCODE_UP, Key::Up},
     {SDL_SCANCODE_DOWN, Key::Down},     {SDL_SCANCODE_LEFT, Key::Left},
@@ -46,11 +44,11 @@ std::optional<InputEvent> ToInputEvent(const SDL_Event& event, Vec2 windowSize) 
   const auto mouseAt = [&](int x, int y) { return ToScreen((Vec2(x, y) + 0.5f) / windowSize); };
   switch (event.type) {
     case SDL_MOUSEMOTION:
-      return PointerInput{MOUSE, Phase::Move, mouseAt(event.motion.x, event.motion.y)};
+      return PointerInput{MOUSE_ID, Phase::Move, mouseAt(event.motion.x, event.motion.y)};
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) break;
-      return PointerInput{MOUSE, event.button.state == SDL_PRESSED ? Phase::Down : Phase::Up,
+      return PointerInput{MOUSE_ID, event.button.state == SDL_PRESSED ? Phase::Down : Phase::Up,
                           mouseAt(event.button.x, event.button.y)};
     case SDL_MOUSEWHEEL:
       return WheelInput{mouseAt(event.wheel.mouseX, event.wheel.mouseY), {event.wheel.preciseX, event.wheel.preciseY}};

@@ -18,7 +18,7 @@ auto& Adapter() { return PerRun<State>()._analyticsAdapter; }
 
 void RegisterAdapter(std::shared_ptr<IAnalyticsAdapter> adapter) {
   if (Adapter()) return Log::Error("Analytics adapter already registered");
-  PlatformLog::Info("[Kivra] RegisterAnalyticsAdapter {}", ToText(adapter->AnalyticsPlatform()));
+  PlatformLog.Info("[Kivra] RegisterAnalyticsAdapter {}", ToText(adapter->AnalyticsPlatform()));
   Adapter() = std::move(adapter);
 }
 

@@ -14,8 +14,6 @@ namespace AnalyticsPlatform {
 
 BOOST_DEFINE_ENUM_CLASS(EAnalyticsPlatform, Dummy, Firebase, AppMetrica)
 
-inline constexpr char ANALYTICS_CHANNEL[] = "AnalyticsPlatform";
-
 }  // namespace AnalyticsPlatform
 
 using namespace Analytics;

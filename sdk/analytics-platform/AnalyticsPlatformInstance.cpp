@@ -16,7 +16,7 @@ struct Registry {
 auto& Adapters() { return PerRun<Registry>()._adapters; }
 
 bool WarnIfNoneRegistered() {
-  if (Adapters().empty()) PlatformLog::Warning("[Kivra] No analytics platform adapter registered");
+  if (Adapters().empty()) PlatformLog.Warning("[Kivra] No analytics platform adapter registered");
   return Adapters().empty();
 }
 
@@ -24,9 +24,9 @@ bool WarnIfNoneRegistered() {
 
 void Register(std::shared_ptr<IAnalyticsPlatformAdapter> adapter) {
   if (std::ranges::count(Adapters(), adapter)) {
-    return PlatformLog::Error("AnalyticsPlatform adapter already registered");
+    return PlatformLog.Error("AnalyticsPlatform adapter already registered");
   }
-  PlatformLog::Info("[Kivra] RegisterAnalyticsPlatformAdapter {}", ToText(adapter->AnalyticsPlatform()));
+  PlatformLog.Info("[Kivra] RegisterAnalyticsPlatformAdapter {}", ToText(adapter->AnalyticsPlatform()));
   Adapters().push_back(std::move(adapter));
 }
 
@@ -41,7 +41,7 @@ void TryCall(Action<EAnalyticsPlatform> onInitSuccess) {
   if (WarnIfNoneRegistered()) return onInitSuccess(EAnalyticsPlatform::Dummy);
   for (const auto& adapter : std::vector(Adapters())) {
     const EAnalyticsPlatform platform = adapter->AnalyticsPlatform();
-    PlatformLog::Info("TryCall: {}", ToText(platform));
+    PlatformLog.Info("TryCall: {}", ToText(platform));
     adapter->TryCall([onInitSuccess, platform](bool) { onInitSuccess(platform); });
   }
 }
@@ -50,7 +50,7 @@ void TryGetInstanceId(Action<const std::string&, EAnalyticsPlatform> callback) {
   if (WarnIfNoneRegistered()) return callback("", EAnalyticsPlatform::Dummy);
   for (const auto& adapter : std::vector(Adapters())) {
     const EAnalyticsPlatform platform = adapter->AnalyticsPlatform();
-    PlatformLog::Info("TryGetInstanceId: {}", ToText(platform));
+    PlatformLog.Info("TryGetInstanceId: {}", ToText(platform));
     adapter->TryGetInstanceId([callback, platform](const std::string& id) { callback(id, platform); });
   }
 }

@@ -4,7 +4,7 @@
 
 #include "engine/core/Json.h"
 
-namespace Kivra::AnalyticsPlatform::PlatformLog {
+namespace Kivra::AnalyticsPlatform {
 namespace {
 
 bool IsSecret(std::string_view member) {
@@ -16,7 +16,7 @@ void MaskSecrets(Json& json) {
   if (!json.is_structured()) return;
   for (auto child = json.begin(); child != json.end(); ++child) {
     const bool isSet = !child->is_null() && *child != "";
-    if (json.is_object() && IsSecret(child.key()) && isSet) *child = MASK;
+    if (json.is_object() && IsSecret(child.key()) && isSet) *child = SECRET_MASK;
     MaskSecrets(*child);
   }
 }
@@ -29,4 +29,4 @@ std::string WithoutSecrets(std::string_view json) {
   return Dump(document);
 }
 
-}  // namespace Kivra::AnalyticsPlatform::PlatformLog
+}  // namespace Kivra::AnalyticsPlatform

@@ -25,8 +25,6 @@ std::nullptr_t Fail(fmt::format_string<const Args&...> format, const Args&... ar
 
 }  // namespace
 
-void AudioSubServer::OnCreate() { AudioServer::I()->InitSO(this); }
-
 void AudioServer::OnCreate() {
   SingletonComponent::OnCreate();
   AudioSourcePool.reserve(POOL_CAPACITY);

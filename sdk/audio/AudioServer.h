@@ -6,19 +6,11 @@
 #include <string_view>
 
 #include "sdk/audio/AudioSO.h"
+#include "sdk/audio/AudioSubServer.h"
 #include "sdk/audio/MixerAudioManager.h"
 #include "sdk/core/SingletonComponent.h"
 
 namespace Kivra {
-
-// Hands the sound table to the server.
-class AudioSubServer : public Component {
- public:
-  std::shared_ptr<AudioSO> SO;
-
- protected:
-  void OnCreate() override;
-};
 
 // Plays the sound table's clips on named channels: "SFX" and "Music", or with `audioSourceWithAsset` one that is named
 // after the sound. A negative index picks a clip at random. A failure is logged and gives none.

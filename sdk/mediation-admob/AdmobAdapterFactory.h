@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sdk/mediation/adapters/AdInterfaces.h"
+#include "sdk/mediation/adapters/IAdapterFactory.h"
 
 namespace Kivra::Mediation {
 

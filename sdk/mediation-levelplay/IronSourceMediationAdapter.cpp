@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "sdk/analytics-platform/remote/DebugConfigSDK.h"
-#include "sdk/core/ServiceBridges.h"
+#include "sdk/core/AdjustAdapterWrapper.h"
 #include "sdk/core/TrackingManagerWrapper.h"
 #include "sdk/core/WenqUtils.h"
 #include "sdk/mediation/AdManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Routine.h"
-#include "sdk/mediation/adapters/AdInterfaces.h"
+#include "sdk/mediation/adapters/IMediationAdapter.h"
 #include "sdk/mediation/settings/MediationConfigSDK.h"
 
 namespace Services {

@@ -8,6 +8,7 @@
 #include "sdk/core/WenqUtils.h"
 #include "sdk/mediation/MediationMonitor.h"
 #include "sdk/mediation/adapters/AdapterFactoryRegistry.h"
+#include "sdk/mediation/adapters/IAdapterFactory.h"
 #include "sdk/mediation/controls/AppOpenControl.h"
 #include "sdk/mediation/controls/BannerControl.h"
 #include "sdk/mediation/controls/InterstitialControl.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "sdk/core/SingletonComponent.h"
-#include "sdk/mediation/adapters/AdInterfaces.h"
+#include "sdk/mediation/adapters/IMediationAdapter.h"
 
 namespace Kivra::Mediation {
 

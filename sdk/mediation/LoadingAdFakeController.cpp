@@ -1,7 +1,7 @@
 #include "sdk/mediation/LoadingAdFakeController.h"
 
 #include "engine/core/Scheduler.h"
-#include "services/ads/house/AdScreen.h"
+#include "engine/input/KeyMuter.h"
 #include "widgets/SortingOrder.h"
 #include "widgets/Widgets.h"
 

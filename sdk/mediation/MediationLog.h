@@ -1,34 +1,9 @@
 #pragma once
 
-#include "engine/core/Text.h"
-#include "sdk/core/KivraLogger.h"
+#include "sdk/core/ChannelLog.h"
 #include "sdk/mediation/Mediation.h"
 
 namespace Kivra::Mediation {
-
-// Writes formatted lines on one channel. Values read as they do elsewhere in the log: "True", "admob", "0.5".
-struct ChannelLog {
-  const char* channel;
-
-  template <class... Args>
-  void Debug(std::string_view format, const Args&... args) const {
-    KivraLogger::LogDebug(Fill(format, {args...}), channel);
-  }
-  template <class... Args>
-  void Info(std::string_view format, const Args&... args) const {
-    KivraLogger::LogInfo(Fill(format, {args...}), channel);
-  }
-  template <class... Args>
-  void Warning(std::string_view format, const Args&... args) const {
-    KivraLogger::LogWarning(Fill(format, {args...}), channel);
-  }
-  template <class... Args>
-  void Error(std::string_view format, const Args&... args) const {
-    KivraLogger::LogError(Fill(format, {args...}), channel);
-  }
-
-  static std::string Fill(std::string_view format, LogTexts values);
-};
 
 inline constexpr ChannelLog MediationLog{"Mediation"};
 inline constexpr ChannelLog DefaultLog{"default"};

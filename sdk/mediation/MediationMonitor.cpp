@@ -38,18 +38,18 @@ void MediationMonitor::OnCreate() {
 }
 
 void MediationMonitor::SetInstance() {
-  PlatformLog::Debug("MediationMonitor SetInstance");
+  PlatformLog.Debug("MediationMonitor SetInstance");
   if (const auto asset = Mediation::AdSettings::Instance()) Remote::MediationConfigSDK::SetDefaultValue(asset->Config);
   ForEachAuthored([]<class Section>(const Section& copy) { Section::SetDefaultValue(copy); });
 }
 
 void MediationMonitor::GetInstance() {
-  PlatformLog::Debug("MediationMonitor GetInstance");
+  PlatformLog.Debug("MediationMonitor GetInstance");
   MediationConfig.ForceFetch();
   ForEachAuthored([](auto& copy) { copy.ForceFetch(); });
   RefreshAllInstances();
   PerRun<Progress>().isGetFromRemoteDone = true;
-  PlatformLog::Info("MediationMonitor GetInstance done");
+  PlatformLog.Info("MediationMonitor GetInstance done");
 }
 
 void MediationMonitor::RefreshAllInstances() {

@@ -58,7 +58,7 @@ void ConsentManagementPlatform::SetConsentForMediation(bool hasConsent) {
 }
 
 void ConsentManagementPlatform::RequestConsentInfo() {
-  ConsentService::Current().Update({}, &OnInfoUpdated);
+  ConsentService::Current().Update(&OnInfoUpdated);
   Info("Đang request consent info");
 }
 

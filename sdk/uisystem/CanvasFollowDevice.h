@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "sdk/core/Kivra.h"
 
 namespace Kivra {

@@ -52,7 +52,7 @@ float RotateTowards(float from, Vec2 to, float delta, EDirection direction) {
   return from + (turn < 0 ? -delta : delta);
 }
 
-Vec2 GetDirectionByAngle(float angle) { return {std::cos(angle * DEG_TO_RAD), std::sin(angle * DEG_TO_RAD)}; }
+Vec2 GetDirectionByAngle(float angle) { return DirectionAt(angle); }
 
 Vec2 GetDirectionByAngleAndDistance(float angle, float distance) { return GetDirectionByAngle(angle) * distance; }
 

@@ -33,7 +33,7 @@ Ref<SceneObject> MakeForm(const Action<bool>& onAnswer) {
 
 ConsentService& ConsentService::Current() { return PerRun<ConsentService>(); }
 
-void ConsentService::Update(const ConsentRequestParameters&, Callback onDone) {
+void ConsentService::Update(Callback onDone) {
   update.Answer({this, [this, onDone](bool succeeded) {
                    if (!Device::Current().isInternetReachable) return onDone("The device is offline");
                    if (!succeeded) return onDone("The request failed");

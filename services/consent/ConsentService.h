@@ -3,7 +3,6 @@
 #include <boost/describe/enum.hpp>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/scene/SceneObject.h"
 #include "services/ScriptedCall.h"
@@ -13,10 +12,6 @@ namespace Services {
 // A player who declined stays at `Required`, but is not asked again.
 BOOST_DEFINE_ENUM_CLASS(ConsentStatus, Unknown, NotRequired, Required, Obtained)
 
-struct ConsentRequestParameters {
-  std::vector<std::string> debugDeviceIds;
-};
-
 // The local keeper of the player's consent to personalised ads. Every request completes, and the answer is stored.
 class ConsentService : public Engine::Object {
  public:
@@ -25,7 +20,7 @@ class ConsentService : public Engine::Object {
   static ConsentService& Current();
 
   // Finds out whether consent is needed. Fails while the device is offline.
-  void Update(const ConsentRequestParameters& parameters, Callback onDone);
+  void Update(Callback onDone);
   void LoadAndShowConsentFormIfRequired(Callback onDismissed);
   void ShowPrivacyOptionsForm(Callback onDismissed);  // The same form, to change the answer.
 

@@ -1,7 +1,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/platform/Device.h"
 #include "jvm/JvmTest.h"
-#include "sdk/nativeads/StartUp.h"
+#include "sdk/nativeads/NativeAdsStartUp.h"
 #include "sdk/nativeads/android/Utils.h"
 #include "sdk/nativeads/api/NativeBanner.h"
 #include "sdk/nativeads/api/NativeFull.h"
@@ -18,7 +18,7 @@ using testing::Not;
 class NativeAdClientsTest : public JvmTest {
  protected:
   NativeAdClientsTest() {
-    Extensions::NativeAds::StartNativeAds();
+    NativeAdsStartUp::Early();
     SetCurrentActivity(Java().New("recording.Activity"));
     Calls();
   }

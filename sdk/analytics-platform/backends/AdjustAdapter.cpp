@@ -4,7 +4,7 @@
 #include "sdk/analytics-platform/AnalyticsPlatformInstance.h"
 #include "sdk/analytics-platform/PlatformLog.h"
 #include "sdk/analytics-platform/tracking/TrackingManager.h"
-#include "sdk/core/ServiceBridges.h"
+#include "sdk/core/AdjustAdapterWrapper.h"
 #include "services/attribution/AttributionService.h"
 
 namespace Kivra::Analytics {
@@ -13,7 +13,7 @@ namespace {
 using Services::AttributionService;
 
 void SetAttribution(const Services::InstallAttribution& attribution) {
-  PlatformLog::Info("[AdjustAdapter] SetAttribution");
+  PlatformLog.Info("[AdjustAdapter] SetAttribution");
   const std::pair<const char*, std::string> properties[] = {
       {"adjust_campaign", attribution.campaign},
       {"adjust_network", attribution.network},
@@ -30,37 +30,37 @@ void SetAttribution(const Services::InstallAttribution& attribution) {
 }
 
 void OnSessionSuccess(const std::string& deviceId) {
-  PlatformLog::Info("[AdjustAdapter] OnSessionSuccess");
-  PlatformLog::Info("[AdjustAdapter] Adjust adid: {}", deviceId);
+  PlatformLog.Info("[AdjustAdapter] OnSessionSuccess");
+  PlatformLog.Info("[AdjustAdapter] Adjust adid: {}", deviceId);
   TrackingManager::I()->SetUserProperty("attribution_id", deviceId);
   AttributionService::Current().GetAttribution(&SetAttribution);
 }
 
 void InitializeAdjust(bool started) {
-  if (!started) return PlatformLog::Error("[AdjustAdapter] Failed to initialize Adjust");
+  if (!started) return PlatformLog.Error("[AdjustAdapter] Failed to initialize Adjust");
   AnalyticsPlatformInstance::TryGetInstanceId([](const std::string& id, EAnalyticsPlatform platform) {
     if (platform != EAnalyticsPlatform::Firebase) return;
     AdjustAdapterWrapper::SetFirebaseAppInstanceId(id);
-    PlatformLog::Info("[AdjustAdapter] FirebaseAppInstanceId: {}", id);
+    PlatformLog.Info("[AdjustAdapter] FirebaseAppInstanceId: {}", id);
   });
 }
 
-void WarnUnused() { PlatformLog::Warning("This function is not used for mmp"); }
+void WarnUnused() { PlatformLog.Warning("This function is not used for mmp"); }
 
 }  // namespace
 
 void AdjustAdapter::Initialize() {
-  PlatformLog::Info("[Kivra] Register AdjustAdapter");
+  PlatformLog.Info("[Kivra] Register AdjustAdapter");
   TrackingManager::I()->AddMmpAdapter(std::make_shared<AdjustAdapter>());
 }
 
 void AdjustAdapter::Init(std::shared_ptr<AnalyticsConfigSDK> config) {
   MmpAdapter::Init(std::move(config));
-  PlatformLog::Debug("[AdjustAdapter] Initializing AdjustAdapter");
+  PlatformLog.Debug("[AdjustAdapter] Initializing AdjustAdapter");
   try {
     StartPartner();
   } catch (const std::exception& error) {
-    PlatformLog::Error("[AdjustAdapter] Error initializing Adjust: {}", error.what());
+    PlatformLog.Error("[AdjustAdapter] Error initializing Adjust: {}", error.what());
     Complete(false);
   }
 }
@@ -68,22 +68,22 @@ void AdjustAdapter::Init(std::shared_ptr<AnalyticsConfigSDK> config) {
 void AdjustAdapter::StartPartner() {
   const auto authored = Resources<Services::AttributionSettings>::Load(SETTINGS_RESOURCE);
   if (!authored) {
-    PlatformLog::Error("[AdjustAdapter] No Adjust object found. Please add Adjust object in Resources folder");
+    PlatformLog.Error("[AdjustAdapter] No Adjust object found. Please add Adjust object in Resources folder");
     return Complete(false);
   }
   if (!authored->startManually) return Complete(true);
   if (!analyticsConfig) return Complete(false);
 
   _adjustSettings = analyticsConfig->adjustSettings;
-  PlatformLog::Warning("[AdjustAdapter] Adjust starting manually");
+  PlatformLog.Warning("[AdjustAdapter] Adjust starting manually");
   Services::AttributionSettings settings = *authored;
   if (!AppToken().empty()) settings.appToken = AppToken();
   if (settings.appToken.empty()) {
-    PlatformLog::Error("[AdjustAdapter] Adjust appToken is empty");
+    PlatformLog.Error("[AdjustAdapter] Adjust appToken is empty");
     return Complete(false);
   }
 
-  PlatformLog::Info("[AdjustAdapter] Adjust appToken: {}", PlatformLog::MASK);
+  PlatformLog.Info("[AdjustAdapter] Adjust appToken: {}", SECRET_MASK);
   AttributionService::Current().Start({
       .settings = settings,
       .allowSuppressLogLevel = settings.logLevel == Services::AttributionLogLevel::Suppress,

@@ -6,7 +6,7 @@
 namespace Kivra::AnalyticsPlatform {
 
 void FirebaseAnalyticsAdapter::Initialize() {
-  PlatformLog::Info("[Kivra] Register FirebaseAnalyticsAdapter");
+  PlatformLog.Info("[Kivra] Register FirebaseAnalyticsAdapter");
   AnalyticsInstance::RegisterAdapter(std::make_shared<FirebaseAnalyticsAdapter>());
 }
 

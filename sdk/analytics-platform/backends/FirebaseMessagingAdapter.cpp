@@ -7,12 +7,12 @@ namespace {
 
 using Services::MessagingService;
 
-void LogTokenReceived() { PlatformLog::Info("[Kivra] Firebase: Firebase token received: "); }
+void LogTokenReceived() { PlatformLog.Info("[Kivra] Firebase: Firebase token received: "); }
 
 }  // namespace
 
 void FirebaseMessagingAdapter::Initialize() {
-  PlatformLog::Info("[Kivra] Register FirebaseMessagingAdapter");
+  PlatformLog.Info("[Kivra] Register FirebaseMessagingAdapter");
   MessagingInstance::RegisterAdapter(std::make_shared<FirebaseMessagingAdapter>());
 }
 
@@ -28,7 +28,7 @@ void FirebaseMessagingAdapter::GetFirebaseToken() {
 }
 
 void FirebaseMessagingAdapter::OnTokenReply(const Services::TokenReply& reply) {
-  if (!reply.error.empty()) return PlatformLog::Error("[Kivra] Firebase token error: {}", reply.error);
+  if (!reply.error.empty()) return PlatformLog.Error("[Kivra] Firebase token error: {}", reply.error);
   token_ = reply.token;
   LogTokenReceived();
 }
@@ -42,7 +42,7 @@ void FirebaseMessagingAdapter::OnTokenReceived(const std::string& token) {
 void FirebaseMessagingAdapter::OnMessageReceived(const Services::PushMessage& message) {
   if (!EventOnMessageReceived) return;
   EventOnMessageReceived(message);
-  PlatformLog::Info("[Kivra] Firebase: Firebase message received: {}", message.title);
+  PlatformLog.Info("[Kivra] Firebase: Firebase message received: {}", message.title);
 }
 
 }  // namespace Kivra::AnalyticsPlatform

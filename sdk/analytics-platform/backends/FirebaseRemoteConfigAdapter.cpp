@@ -10,7 +10,6 @@
 namespace Kivra::AnalyticsPlatform {
 namespace {
 
-using PlatformLog::WithoutSecrets;
 using Services::RemoteValueService;
 
 constexpr int TIMEOUT_SECONDS = 5;
@@ -29,7 +28,7 @@ T ReadRaw(T (RemoteValueService::*get)(const std::string&) const, const std::str
   try {
     return (RemoteValueService::Current().*get)(key);
   } catch (const std::exception& error) {
-    PlatformLog::Error("[Kivra] Firebase: Failed to load remote data: {}", error.what());
+    PlatformLog.Error("[Kivra] Firebase: Failed to load remote data: {}", error.what());
     return T{};
   }
 }
@@ -37,7 +36,7 @@ T ReadRaw(T (RemoteValueService::*get)(const std::string&) const, const std::str
 }  // namespace
 
 void FirebaseRemoteConfigAdapter::Initialize() {
-  PlatformLog::Info("[Kivra] Register FirebaseRemoteConfigAdapter");
+  PlatformLog.Info("[Kivra] Register FirebaseRemoteConfigAdapter");
   RemoteConfigInstance::RegisterAdapter(std::make_shared<FirebaseRemoteConfigAdapter>());
 }
 
@@ -50,13 +49,13 @@ Routine FirebaseRemoteConfigAdapter::FetchAndReport() {
   try {
     co_await FetchAndActivate();
   } catch (const std::exception& error) {
-    PlatformLog::Error("[Kivra] Firebase: Task was canceled: {}", error.what());
+    PlatformLog.Error("[Kivra] Firebase: Task was canceled: {}", error.what());
   }
   OnFetchSuccess(IsFetchSuccess);
 }
 
 Routine FirebaseRemoteConfigAdapter::FetchAndActivate() {
-  PlatformLog::Info("Fetching Remote Config...");
+  PlatformLog.Info("Fetching Remote Config...");
   RemoteValueService& service = RemoteValueService::Current();
   const int maxCacheAgeDays =
       RemoteConfigInstance::ShouldFetchNow() ? 0 : Prefs::GetInt(RemoteConfigInstance::TimeExpireKey);
@@ -67,16 +66,16 @@ Routine FirebaseRemoteConfigAdapter::FetchAndActivate() {
   Scheduler::AfterReal(TIMEOUT_SECONDS, std::bind_front(fetch.Receiver(), false));
   co_await Until([&] { return fetch.succeeded.has_value(); });
   if (!*fetch.succeeded) {
-    PlatformLog::Warning("Remote Config fetch timed out after {} seconds.", TIMEOUT_SECONDS);
+    PlatformLog.Warning("Remote Config fetch timed out after {} seconds.", TIMEOUT_SECONDS);
     co_return;
   }
 
-  PlatformLog::Info("Fetch successful. Activating...");
+  PlatformLog.Info("Fetch successful. Activating...");
   Reply activation;
   service.Activate(activation.Receiver());
   co_await Until([&] { return activation.succeeded.has_value(); });
   if (!*activation.succeeded) throw std::runtime_error("the fetched values could not be activated");
-  PlatformLog::Info("Remote Config activated.");
+  PlatformLog.Info("Remote Config activated.");
   _cache.clear();
   IsFetchSuccess = true;
 }
@@ -89,13 +88,13 @@ void FirebaseRemoteConfigAdapter::Dispose() {
 }
 
 void FirebaseRemoteConfigAdapter::AddDefault(const std::string& key, Default defaultValue) {
-  PlatformLog::Info("Add {} to default {}", key, WithoutSecrets(defaultValue.toJson()));
+  PlatformLog.Info("Add {} to default {}", key, WithoutSecrets(defaultValue.toJson()));
   _defaultValues[key] = std::move(defaultValue);
 }
 
 std::any FirebaseRemoteConfigAdapter::GetValue(const std::string& key, Decoder decode) {
   if (!IsFetchSuccess) {
-    PlatformLog::Info("{} not inited", key);
+    PlatformLog.Info("{} not inited", key);
     return GetDefault(key);
   }
   if (const auto cached = _cache.find(key); cached != _cache.end()) return cached->second;
@@ -103,11 +102,11 @@ std::any FirebaseRemoteConfigAdapter::GetValue(const std::string& key, Decoder d
     const std::string text = RemoteValueService::Current().GetText(key);
     if (text.empty()) return GetDefault(key);
     const std::any value = decode(text);
-    PlatformLog::Info("{} loaded from remote {}", key, WithoutSecrets(text));
+    PlatformLog.Info("{} loaded from remote {}", key, WithoutSecrets(text));
     return _cache[key] = value;
   } catch (const std::exception& error) {
     const Log::Audible audible;
-    PlatformLog::Error("Failed to deserialize key {}: {}", key, error.what());
+    PlatformLog.Error("Failed to deserialize key {}: {}", key, error.what());
     return GetDefault(key);
   }
 }
@@ -115,7 +114,7 @@ std::any FirebaseRemoteConfigAdapter::GetValue(const std::string& key, Decoder d
 std::any FirebaseRemoteConfigAdapter::GetDefault(const std::string& key) const {
   const auto found = _defaultValues.find(key);
   if (found == _defaultValues.end()) return {};
-  PlatformLog::Info("{} fallback to default {}", key, WithoutSecrets(found->second.toJson()));
+  PlatformLog.Info("{} fallback to default {}", key, WithoutSecrets(found->second.toJson()));
   return found->second.value;
 }
 

@@ -34,7 +34,7 @@ void Deliver(Action<> call) { IsPlatformRegistered() ? call() : WhenPlatformAnsw
 }  // namespace
 
 void FirebaseTrackingAdapter::Initialize() {
-  PlatformLog::Info("[Kivra] Register FirebaseTrackingAdapter");
+  PlatformLog.Info("[Kivra] Register FirebaseTrackingAdapter");
   TrackingManager::I()->AddAdapter(std::make_shared<FirebaseTrackingAdapter>());
 }
 

@@ -5,7 +5,7 @@
 namespace Kivra::AnalyticsPlatform {
 
 void DummyRemoteConfigAdapter::Fetch() {
-  PlatformLog::Info("[Kivra] DummyRemoteConfigAdapter Fetch");
+  PlatformLog.Info("[Kivra] DummyRemoteConfigAdapter Fetch");
   OnFetchSuccess(false);
 }
 

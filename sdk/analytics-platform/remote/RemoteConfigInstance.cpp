@@ -36,7 +36,7 @@ void CheckUpDebugger() {
   DebugConfigSDK::Instance()->ForceFetch();
   const auto config = DebugConfigSDK::Instance();
   const std::string advertisingId = WenqUtils::GetAdvertisingId();
-  PlatformLog::Info("DebugConfigSDK: {} \n {}", advertisingId, ToJsonText(*config));
+  PlatformLog.Info("DebugConfigSDK: {} \n {}", advertisingId, ToJsonText(*config));
   Log::SetEnabled(config->EnableDebug && WenqUtils::IsListed(advertisingId, config->TestingIDs));
 }
 
@@ -45,7 +45,7 @@ void SaveLastFetchDate() {
     Prefs::SetString(LastFetchDateKey, DateTime::UtcNow().Format(DateFormat));
     Prefs::SetInt(TimeExpireKey, DebugConfigSDK::Instance()->CacheExpirationDays);
   } catch (const std::exception& error) {
-    PlatformLog::Error("[Kivra] The fetch date could not be stored: {}", error.what());
+    PlatformLog.Error("[Kivra] The fetch date could not be stored: {}", error.what());
   }
 }
 
@@ -56,9 +56,9 @@ void BecomeInited() {
 }
 
 void OnFetched(bool success) {
-  PlatformLog::Info("[Kivra] OnFetched");
+  PlatformLog.Info("[Kivra] OnFetched");
   BecomeInited();
-  PlatformLog::Info("[Kivra] Fetch {}", success ? "Success" : "Failed");
+  PlatformLog.Info("[Kivra] Fetch {}", success ? "Success" : "Failed");
   Hub().IsFetchSuccess = success;
   if (success) SaveLastFetchDate();
   Hub().IsFetchDone = true;
@@ -69,17 +69,17 @@ void OnAnalyticsPlatformInit(EAnalyticsPlatform platform) {
   const auto backend = Hub()._remoteConfigAdapter;
   if (!backend) return;
   const EAnalyticsPlatform served = backend->AnalyticsPlatform();
-  PlatformLog::Info("OnAnalyticsPlatformInit: {} || {}", ToText(platform), ToText(served));
+  PlatformLog.Info("OnAnalyticsPlatformInit: {} || {}", ToText(platform), ToText(served));
 
   const bool canFetch = served == platform || served == EAnalyticsPlatform::Dummy;
   if (!canFetch || std::exchange(Hub().hasAskedBackend, true)) return;
-  PlatformLog::Info("OnAnalyticsPlatformFetching: {}", ToText(platform));
+  PlatformLog.Info("OnAnalyticsPlatformFetching: {}", ToText(platform));
   backend->SetCallback(&OnFetched);
   backend->Fetch();
 }
 
 void StartInitInternal() {
-  PlatformLog::Info("[Kivra] StartInitInternal");
+  PlatformLog.Info("[Kivra] StartInitInternal");
   AnalyticsPlatformInstance::TryCall(&OnAnalyticsPlatformInit);
 }
 
@@ -87,21 +87,21 @@ void OnConnectionReport(bool isConnected) {
   if (isConnected) return StartInitInternal();
   Hub().IsFetchSuccess = false;
   BecomeInited();
-  PlatformLog::Warning("[Kivra] No internet connection");
+  PlatformLog.Warning("[Kivra] No internet connection");
 }
 
 void StartInit() {
   State& hub = Hub();
   hub.IsInited = hub.IsFetchSuccess = hub.hasAskedBackend = false;
   if (!hub._remoteConfigAdapter) {
-    PlatformLog::Warning("[Kivra] RemoteConfigAdapter is Dummy");
+    PlatformLog.Warning("[Kivra] RemoteConfigAdapter is Dummy");
     Install(std::make_shared<DummyRemoteConfigAdapter>());
   }
   if (SDKCore::CheckInternetConnection()) {
-    PlatformLog::Info("[Kivra] Internet connection established");
+    PlatformLog.Info("[Kivra] Internet connection established");
     StartInitInternal();
   } else {
-    PlatformLog::Warning("[Kivra] No internet connection");
+    PlatformLog.Warning("[Kivra] No internet connection");
     SDKCore::WaitCheckInternetConnection(&OnConnectionReport);
   }
 }
@@ -110,14 +110,14 @@ void StartInit() {
 
 void RegisterAdapter(std::shared_ptr<IRemoteConfigAdapter> adapter) {
   if (const auto& installed = Hub()._remoteConfigAdapter) {
-    return PlatformLog::Error("RemoteConfig adapter already registered {}", ToText(installed->AnalyticsPlatform()));
+    return PlatformLog.Error("RemoteConfig adapter already registered {}", ToText(installed->AnalyticsPlatform()));
   }
-  PlatformLog::Info("[Kivra] RegisterRemoteConfigAdapter {}", ToText(adapter->AnalyticsPlatform()));
+  PlatformLog.Info("[Kivra] RegisterRemoteConfigAdapter {}", ToText(adapter->AnalyticsPlatform()));
   Install(std::move(adapter));
 }
 
 void Initialize() {
-  PlatformLog::Info("[Kivra] Initialize RemoteConfig");
+  PlatformLog.Info("[Kivra] Initialize RemoteConfig");
   StartInit();
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "sdk/analytics-platform/tracking/AnalyticsConfigSDK.h"
-#include "sdk/core/ServiceBridges.h"
+#include "sdk/core/SettingsWrappers.h"
 
 namespace Kivra::Analytics {
 

@@ -50,7 +50,7 @@ void TrackingManager::TrackAdRevenue(MediationType adMediation, AdTypes adFormat
     try {
       sink->TrackAdRevenue(adMediation, format, revenue, adNetwork, currency, adUnit, placement);
     } catch (const std::exception& error) {
-      PlatformLog::Warning("[Kivra] Send tracking ad revenue error: {}", error.what());
+      PlatformLog.Warning("[Kivra] Send tracking ad revenue error: {}", error.what());
     }
   }
   if (!_settings->UseCostCenter) return;
@@ -110,15 +110,15 @@ void TrackingManager::TrackingAdImpressionCostCenter(ImpressionType type, Mediat
                                                      const std::string& format, const std::string& adNetwork,
                                                      const std::string& currency, double revenue,
                                                      const std::string& placement) {
-  PlatformLog::Debug("[Kivra] TrackingAdImpressionCostCenter: {} - {} - {} - {} - {}", ToText(type),
-                     ToText(adMediation), format, adNetwork, placement);
+  PlatformLog.Debug("[Kivra] TrackingAdImpressionCostCenter: {} - {} - {} - {} - {}", ToText(type), ToText(adMediation),
+                    format, adNetwork, placement);
   const EventPairs impression = ImpressionParameters(adMediation, format, adNetwork, currency, revenue, placement);
 
   // A linked platform counts these impressions by itself.
   const bool isLinked =
       isFirebaseLinkAdmob && (type == ImpressionType::Admob || ImpressionTypeOf(adMediation) == ImpressionType::Admob);
   if (!isLinked) {
-    PlatformLog::Debug("[Kivra] TrackingAdImpressionCostCenter: {} - Ad Impression", ToText(type));
+    PlatformLog.Debug("[Kivra] TrackingAdImpressionCostCenter: {} - Ad Impression", ToText(type));
     LogEvent(TrackingEvent::ad_impression, impression);
   }
   const bool isAll = type == ImpressionType::All;

@@ -1,7 +1,5 @@
 #include "sdk/analytics-platform/tracking/TrackingManager.h"
 
-#include <charconv>
-
 #include "sdk/analytics-platform/PlatformLog.h"
 #include "sdk/analytics-platform/backends/TarnwellTrackingAdapter.h"
 #include "sdk/analytics-platform/tracking/AnalyticsSettings.h"
@@ -15,16 +13,16 @@ constexpr std::string_view MARKED_ON_TEST_DEVICES[] = {"ad_impression", "ad_impr
 
 std::shared_ptr<AnalyticsConfigSDK> LocalSettings() {
   if (const auto asset = AnalyticsSettings::Instance()) return std::make_shared<AnalyticsConfigSDK>(asset->Config);
-  PlatformLog::Error("[Kivra] {} is missing; using the default analytics settings",
-                     AnalyticsSettingsWrapper::AnalyticsSettingsPath);
+  PlatformLog.Error("[Kivra] {} is missing; using the default analytics settings",
+                    AnalyticsSettingsWrapper::AnalyticsSettingsPath);
   return std::make_shared<AnalyticsConfigSDK>();
 }
 
 template <class Sink>
 void AddSink(std::vector<std::shared_ptr<Sink>>& sinks, std::shared_ptr<Sink> sink, std::string_view operation) {
-  if (std::ranges::count(sinks, sink)) return PlatformLog::Error("[Kivra] Adapter already added");
+  if (std::ranges::count(sinks, sink)) return PlatformLog.Error("[Kivra] Adapter already added");
   const Sink& added = *sinks.emplace_back(std::move(sink));
-  PlatformLog::Info("[Kivra] {} {}", operation, FullTypeName(typeid(added)));
+  PlatformLog.Info("[Kivra] {} {}", operation, FullTypeName(typeid(added)));
 }
 
 template <class Sinks, class Call>
@@ -33,7 +31,7 @@ void CallEach(Sinks sinks, std::string_view doing, const Call& call) {
     try {
       call(*sink);
     } catch (const std::exception& error) {
-      PlatformLog::Error("[Kivra] Error when {}: {}", doing, error.what());
+      PlatformLog.Error("[Kivra] Error when {}: {}", doing, error.what());
     }
   }
 }
@@ -45,11 +43,9 @@ void Send(const Sinks& sinks, const std::string& name, const Parameters&... para
 
 int ParseLevel(const OptionalText& value) {
   if (!value) return 0;
-  const std::string_view digits = Trimmed(*value);
-  int level = 0;
-  const auto [end, error] = std::from_chars(digits.begin(), digits.end(), level);
-  if (error != std::errc{} || end != digits.end()) throw std::invalid_argument('"' + *value + "\" is not a level");
-  return level;
+  const std::optional<int> level = ParseNumber<int>(Trimmed(*value));
+  if (!level) throw std::invalid_argument('"' + *value + "\" is not a level");
+  return *level;
 }
 
 }  // namespace
@@ -68,18 +64,18 @@ void TrackingManager::StartInternal() {
     AnalyticsConfigSDK::Instance()->ForceFetch();
     _settings = AnalyticsConfigSDK::Instance();
     if (!_settings) {
-      PlatformLog::Error("[Kivra] AnalyticsConfig is null");
+      PlatformLog.Error("[Kivra] AnalyticsConfig is null");
       _settings = LocalSettings();
     }
-    PlatformLog::Info("[Kivra] Init tracking manager");
+    PlatformLog.Info("[Kivra] Init tracking manager");
     if (_settings->UseTarnwellRealtime) AddAdapter(std::make_shared<TarnwellTrackingAdapter>());
     for (const auto& sink : std::vector(Adapters)) sink->Init(_settings);
     for (const auto& sink : std::vector(MmpAdapters)) sink->Init(_settings);
     isFirebaseLinkAdmob = _settings->HaveTrackingCase(AnalyticsConfigSDK::TrackingCase::FirebaseLinkAdmob);
-    PlatformLog::Debug("[Kivra] IsFirebaseLinkAdmob: {}", ToText(isFirebaseLinkAdmob));
+    PlatformLog.Debug("[Kivra] IsFirebaseLinkAdmob: {}", ToText(isFirebaseLinkAdmob));
     CheckTestDevice();
   } catch (const std::exception& error) {
-    PlatformLog::Error("[Kivra] Error initializing TrackingManager: {}", error.what());
+    PlatformLog.Error("[Kivra] Error initializing TrackingManager: {}", error.what());
   }
 }
 

@@ -6,11 +6,7 @@
 #include "engine/core/Math.h"
 #include "sdk/mediation/Mediation.h"
 
-namespace Kivra::Remote {
-struct MediationConfigSDK;
-}
-
-// How the controls drive every network's ad units, and the manager the networks. Main thread only.
+// How the controls drive every network's ad units. Main thread only.
 namespace Kivra::Mediation {
 
 struct AdTypesSetting;
@@ -116,23 +112,6 @@ class IAudioAdapter : public virtual IAdTypeAdapter {
 class IPubscaleAdapter : public virtual IAdTypeAdapter {
  public:
   virtual void Show(Action<bool> callback) = 0;
-};
-
-// Starts one network, and reports the result to `AdManager`.
-class IMediationAdapter : public Object {
- public:
-  virtual MediationType NetworkType() const = 0;
-  virtual bool IsInitialized() const = 0;
-  virtual int Timeout() const = 0;  // Seconds.
-  virtual void Initialize(const MediationConfigSDK& config) = 0;
-};
-
-// Turns one network's unit entries into adapters, and adds them to the controls.
-class IAdapterFactory {
- public:
-  virtual ~IAdapterFactory() = default;
-  virtual Core::MediationType MediationType() const = 0;
-  virtual void CreateAndRegisterAdapters(bool enableTesting) = 0;
 };
 
 }  // namespace Kivra::Mediation

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "sdk/mediation/adapters/AdInterfaces.h"
+#include "sdk/mediation/adapters/IAdapterFactory.h"
 
 namespace Kivra::Mediation {
 

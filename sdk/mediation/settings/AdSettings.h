@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "sdk/core/ServiceBridges.h"
+#include "sdk/core/SettingsWrappers.h"
 #include "sdk/mediation/settings/MediationConfigSDK.h"
 
 namespace Kivra::Mediation {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "sdk/nativeads/controllers/ControllerParts.h"
+#include "sdk/nativeads/controllers/LoadSteps.h"
 
 namespace Kivra::Extensions::NativeAds {
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "sdk/nativeads/api/NativeBanner.h"
+#include "sdk/nativeads/controllers/AdUnitRotation.h"
+#include "sdk/nativeads/controllers/HeldAd.h"
 #include "sdk/nativeads/controllers/NativeAdController.h"
 
 namespace Kivra::Mediation::NativeAds::Controllers {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "sdk/nativeads/api/NativeFull.h"
+#include "sdk/nativeads/controllers/AdUnitRotation.h"
+#include "sdk/nativeads/controllers/HeldAd.h"
 #include "sdk/nativeads/controllers/NativeAdController.h"
 
 namespace Kivra::Extensions::NativeAds::Controllers {

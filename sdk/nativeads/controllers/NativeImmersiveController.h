@@ -3,7 +3,9 @@
 #include "engine/scene/Component.h"
 #include "sdk/nativeads/api/NativeImmersive.h"
 #include "sdk/nativeads/components/NativeImmersiveView.h"
-#include "sdk/nativeads/controllers/ControllerParts.h"
+#include "sdk/nativeads/controllers/AdUnitRotation.h"
+#include "sdk/nativeads/controllers/HeldAd.h"
+#include "sdk/nativeads/controllers/LoadSteps.h"
 
 namespace Kivra::Extensions::NativeAds::Controllers {
 

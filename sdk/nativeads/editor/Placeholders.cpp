@@ -3,6 +3,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/CanvasScaler.h"
 #include "sdk/nativeads/editor/FakeAdControl.h"
 #include "services/ads/house/HouseAd.h"
 #include "widgets/SortingOrder.h"

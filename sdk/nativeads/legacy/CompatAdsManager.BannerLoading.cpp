@@ -1,6 +1,7 @@
 #include "sdk/nativeads/legacy/CompatAdsManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
+#include "sdk/nativeads/controllers/HeldAd.h"
 
 namespace Kivra::Extensions::NativeAds {
 namespace {

@@ -1,5 +1,6 @@
 #include "sdk/nativeads/legacy/CompatAdsManager.h"
 #include "engine/platform/Log.h"
+#include "sdk/nativeads/controllers/HeldAd.h"
 
 namespace Kivra::Extensions::NativeAds {
 

@@ -4,7 +4,9 @@
 #include "sdk/nativeads/api/NativeBanner.h"
 #include "sdk/nativeads/api/NativeFull.h"
 #include "sdk/nativeads/api/NativeMultiIdBanner.h"
-#include "sdk/nativeads/controllers/ControllerParts.h"
+#include "sdk/nativeads/controllers/AdUnitRotation.h"
+#include "sdk/nativeads/controllers/HeldAd.h"
+#include "sdk/nativeads/controllers/LoadSteps.h"
 
 namespace Kivra::Extensions::NativeAds {
 

@@ -6,6 +6,8 @@
 
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyMuter.h"
 #include "engine/scene/Template.h"
 #include "widgets/SortingOrder.h"
 #include "widgets/Widgets.h"

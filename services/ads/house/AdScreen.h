@@ -1,17 +1,9 @@
 #pragma once
 
-#include "engine/input/Input.h"
 #include "services/ads/house/HouseAd.h"
 #include "widgets/Displays.h"
 
 namespace Services {
-
-// Mutes the game's keys while its object is active.
-class KeyMuter : public Engine::Component {
- protected:
-  void OnEnable() override { Engine::Input::MuteKeys(); }
-  void OnDisable() override { Engine::Input::UnmuteKeys(); }
-};
 
 // A house ad over the whole screen, which takes all input and runs on real time. There is one at most.
 class AdScreen : public Engine::Component {

@@ -7,7 +7,7 @@
 #include "sdk/analytics-platform/backends/TarnwellTrackingAdapter.h"
 #include "sdk/analytics-platform/tracking/SessionTracker.h"
 #include "sdk/analytics-platform/tracking/TrackingManager.h"
-#include "sdk/core/ServiceBridges.h"
+#include "sdk/core/AdjustAdapterWrapper.h"
 #include "sdk/core/WenqUtils.h"
 #include "services/attribution/AttributionService.h"
 #include "support/JsonLines.h"

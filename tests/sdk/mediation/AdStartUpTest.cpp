@@ -1,6 +1,7 @@
 #include "MediationTest.h"
 #include "engine/platform/Device.h"
 #include "sdk/analytics-platform/remote/DebugConfigSDK.h"
+#include "sdk/core/AdjustAdapterWrapper.h"
 #include "sdk/mediation-admob/AdmobFullscreenAdapters.h"
 #include "sdk/mediation/adapters/AdapterFactoryRegistry.h"
 #include "sdk/mediation/controls/AudioControl.h"

@@ -6,7 +6,6 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Template.h"
 #include "sdk/analytics-platform/AnalyticsStartUp.h"
-#include "sdk/core/ServiceBridges.h"
 #include "sdk/core/TrackingManagerWrapper.h"
 #include "sdk/mediation-admob/AdmobAdapterFactory.h"
 #include "sdk/mediation-admob/AdmobMediationAdapter.h"
@@ -20,7 +19,7 @@
 #include "sdk/mediation/controls/InterstitialControl.h"
 #include "sdk/mediation/controls/NativeFullscreenControl.h"
 #include "sdk/mediation/controls/RewardControl.h"
-#include "sdk/nativeads/StartUp.h"
+#include "sdk/nativeads/NativeAdsStartUp.h"
 #include "sdk/privacy/ConsentManagementPlatform.h"
 #include "services/ads/admob/MobileAds.h"
 #include "services/ads/house/AdScreen.h"
@@ -66,7 +65,7 @@ class MediationTest : public EngineTest, public ITrackingManager {
     };
     runtime->Start();
     TrackingManagerWrapper::SetTrackingManager(this);
-    Extensions::NativeAds::StartNativeAds();
+    NativeAdsStartUp::Early();
     AdmobAdapterFactory::RegisterFactory();
     LevelplayAdapterFactory::RegisterFactory();
     AdmobMediationAdapter::Register();

@@ -5,7 +5,7 @@
 #include "engine/core/Text.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Java.h"
-#include "sdk/nativeads/StartUp.h"
+#include "sdk/nativeads/NativeAdsStartUp.h"
 #include "support/EngineTest.h"
 
 namespace Kivra::Extensions::NativeAds {
@@ -85,7 +85,7 @@ class FakeAdLibrary : public JavaBridge {
 class NativeAdsTest : public EngineTest {
  protected:
   NativeAdsTest() {
-    StartNativeAds();
+    NativeAdsStartUp::Early();
     JavaBridge::Install(library);
     Device::Current().platform = Platform::Android;
   }

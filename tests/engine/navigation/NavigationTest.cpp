@@ -1,4 +1,4 @@
-#include "MotionActors.h"
+#include "../physics/MotionActors.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/platform/Random.h"

@@ -1,4 +1,4 @@
-#include "sdk/core/EventDispatcherExample.h"
+#include "sdk/samples/EventDispatcherExample.h"
 
 #include "engine/platform/Log.h"
 

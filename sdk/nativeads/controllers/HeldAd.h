@@ -1,26 +1,14 @@
 #pragma once
 
-#include <string>
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
-#include "engine/core/Routine.h"
-#include "sdk/nativeads/api/NativeAd.h"
+#include "engine/core/AtomicEvent.h"
+#include "sdk/nativeads/NativeAds.h"
 
 namespace Kivra::Extensions::NativeAds {
-
-// Ad unit ids that are used in turn. The turn survives a change of ids, and starts over when it is out of range.
-struct AdUnitRotation {
-  std::string Next() {  // Needs at least one id.
-    if (index >= ids.size()) index = 0;
-    const std::string& id = ids[index];
-    index = (index + 1) % ids.size();
-    return id;
-  }
-
-  std::vector<std::string> ids;
-  size_t index = 0;
-};
 
 // A controller's current ad object, with the listeners that must leave it when the next one arrives.
 template <class Ad>
@@ -53,29 +41,5 @@ class HeldAd {
   std::shared_ptr<Ad> ad_;
   std::vector<std::function<void()>> detachers_;
 };
-
-// Calls a list of one-shot listeners. Those that they add wait for the next time.
-template <class... Args>
-void RaiseOnce(Event<Args...>& listeners, std::type_identity_t<Args>... args) {
-  std::exchange(listeners, {})(args...);
-}
-
-// Sets the mark for a load, and takes it back when `start` throws or reports that it asked the platform for nothing.
-template <class F>
-void MarkAndStart(bool& isLoading, F start) {
-  isLoading = true;
-  try {
-    if (!start()) isLoading = false;
-  } catch (...) {
-    isLoading = false;
-    throw;
-  }
-}
-
-// The wait counts game time.
-inline Routine RetryAfter(int seconds, std::function<void()> load) {
-  co_await Seconds{static_cast<float>(seconds)};
-  load();
-}
 
 }  // namespace Kivra::Extensions::NativeAds

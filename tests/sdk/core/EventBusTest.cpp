@@ -1,7 +1,7 @@
 #include <thread>
 
 #include "sdk/core/ComponentEventExtensions.h"
-#include "sdk/core/EventDispatcherExample.h"
+#include "sdk/samples/EventDispatcherExample.h"
 #include "support/EngineTest.h"
 
 namespace Kivra {

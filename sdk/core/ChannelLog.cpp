@@ -1,8 +1,8 @@
-#include "sdk/mediation/MediationLog.h"
+#include "sdk/core/ChannelLog.h"
 
 #include <fmt/args.h>
 
-namespace Kivra::Mediation {
+namespace Kivra::Logger {
 
 std::string ChannelLog::Fill(std::string_view format, LogTexts values) {
   fmt::dynamic_format_arg_store<fmt::format_context> texts;
@@ -10,4 +10,4 @@ std::string ChannelLog::Fill(std::string_view format, LogTexts values) {
   return fmt::vformat(format, texts);
 }
 
-}  // namespace Kivra::Mediation
+}  // namespace Kivra::Logger

@@ -1,13 +1,15 @@
-#include "sdk/nativeads/StartUp.h"
+#include "sdk/nativeads/NativeAdsStartUp.h"
 
 #include "sdk/nativeads/api/NativeMobileAds.h"
 #include "sdk/nativeads/editor/Placeholders.h"
 
-namespace Kivra::Extensions::NativeAds {
+namespace Kivra::NativeAdsStartUp {
 
-void StartNativeAds() {
+using namespace Extensions::NativeAds;
+
+void Early() {
   NativeMobileAds::SetRaiseAdEventsOnMainThread(true);
   Editor::RegisterPlaceholders();
 }
 
-}  // namespace Kivra::Extensions::NativeAds
+}  // namespace Kivra::NativeAdsStartUp

@@ -1,14 +1,10 @@
-#include "sdk/core/ServiceBridges.h"
+#include "sdk/core/SettingsWrappers.h"
 
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 
 namespace Kivra::Core {
 namespace {
-
-struct AppInstance {
-  std::string id;
-};
 
 template <class Settings>
 Ref<Settings> LoadSettings(const std::string& path) {
@@ -17,10 +13,6 @@ Ref<Settings> LoadSettings(const std::string& path) {
 }
 
 }  // namespace
-
-const std::string& AdjustAdapterWrapper::FirebaseAppInstanceId() { return PerRun<AppInstance>().id; }
-
-void AdjustAdapterWrapper::SetFirebaseAppInstanceId(std::string id) { PerRun<AppInstance>().id = std::move(id); }
 
 Ref<IAdSettings> AdSettingsWrapper::Instance() { return LoadSettings<IAdSettings>(AdvertisingSettingsPath); }
 

@@ -2,9 +2,9 @@
 
 #include "sdk/nativeads/NativeAds.h"
 
-namespace Kivra::Extensions::NativeAds {
+namespace Kivra::NativeAdsStartUp {
 
 // For the program's early start-up hook: sends ad events to the main thread and registers the placeholder views.
-void StartNativeAds();
+void Early();
 
-}  // namespace Kivra::Extensions::NativeAds
+}  // namespace Kivra::NativeAdsStartUp

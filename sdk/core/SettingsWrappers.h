@@ -1,21 +1,12 @@
 #pragma once
 
 #include <any>
-#include <string>
 
 #include "engine/core/Ref.h"
 #include "sdk/core/Kivra.h"
 
-// The values and settings that analytics and ad mediation share without depending on each other.
+// Finds the settings assets of analytics and ad mediation without depending on either package.
 namespace Kivra::Core {
-
-namespace AdjustAdapterWrapper {
-
-// Empty until the attribution sink has heard it from the analytics platform.
-const std::string& FirebaseAppInstanceId();
-void SetFirebaseAppInstanceId(std::string id);
-
-}  // namespace AdjustAdapterWrapper
 
 class IAdSettings {
  public:

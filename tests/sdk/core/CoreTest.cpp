@@ -4,7 +4,7 @@
 #include "engine/scene/Resources.h"
 #include "sdk/core/EngineUtils.h"
 #include "sdk/core/SDKCore.h"
-#include "sdk/core/ServiceBridges.h"
+#include "sdk/core/SettingsWrappers.h"
 #include "sdk/core/TrackingManagerWrapper.h"
 #include "sdk/utils/TimeManager.h"
 #include "support/EngineTest.h"
