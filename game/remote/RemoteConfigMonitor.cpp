@@ -1,7 +1,7 @@
 #include "game/remote/RemoteConfigMonitor.h"
 
 #include "engine/core/Fault.h"
-#include "sdk/core/KivraLogger.h"
+#include "sdk/analytics-platform/PlatformLog.h"
 #include "services/remote/RemoteValueService.h"
 
 namespace Kettlemoor {
@@ -36,14 +36,14 @@ void RemoteConfigMonitor::OnCreate() {
 }
 
 void RemoteConfigMonitor::SetInstance() const {
-  KivraLogger::LogDebug("RemoteConfigMonitor SetInstance", ANALYTICS_CHANNEL);
+  PlatformLog.Debug("RemoteConfigMonitor SetInstance");
   DebugConfigSDK::SetDefaultValue(_debugConfigSDK);
   GamePlayRemoteConfig::SetDefaultValue(_gamePlayRemoteConfig);
   LuckWheelRemoteConfig::SetDefaultValue(_luckWheelRemoteConfig);
 }
 
 void RemoteConfigMonitor::GetInstance() {
-  KivraLogger::LogDebug("RemoteConfigMonitor GetInstance", ANALYTICS_CHANNEL);
+  PlatformLog.Debug("RemoteConfigMonitor GetInstance");
   DebugConfigSDK::Instance()->ForceFetch();
   GamePlayRemoteConfig::Instance()->ForceFetch();
   LuckWheelRemoteConfig::Instance()->ForceFetch();

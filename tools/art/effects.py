@@ -24,9 +24,6 @@ def around(fraction, rx, ry=None):
 def particles():
     glow = Picture()
     glow.flat(ellipse(0, 0, 63), glow.radial(0, 0, 63, 63, [(0, WHITE, 1), (0.4, WHITE, 0.5), (1, WHITE, 0)]))
-    puff = Picture()
-    for x, y, radius in ((-22, -8, 24), (22, -10, 24), (-6, 14, 27), (20, 12, 20), (0, -18, 22)):
-        puff.flat(ellipse(x, y, radius), WHITE)
     coin = Picture(5).toy(ellipse(0, 0, 28), GOLD).line(ellipse(0, 0, 19), 3, ORANGE)
     bill = Picture(5).solid(box(0, 0, 72, 40, 6), GREEN).line(box(0, 0, 56, 26, 5), 3, LIME)
     sprites = {
@@ -34,7 +31,6 @@ def particles():
         "confetti": Picture().flat(polygon([(-15, -9), (11, -9), (15, 9), (-11, 9)], 3), WHITE),
         "coin": coin.flat(star(0, 0, 14, 7, radius=2), ORANGE),
         "bill": bill.flat(ellipse(0, 0, 12), CREAM).flat(star(0, 0, 9, 4.5), GREEN),
-        "puff": puff,
         "star": Picture(6).toy(star(0, 0, 33, 17, radius=5), YELLOW),
         "glow": glow,
     }

@@ -149,15 +149,6 @@ def draw_hand(p):
 
 
 @painter
-def draw_buy(p):
-    p.paste(icon("coin"), 12, 32, 0.5).banded(polygon([(-35, 26), (56, 26), (43, -18), (-25, -18)], 7), GREEN)
-    for x in (-9, 10, 29):
-        p.line(path((x, 13), (x * 0.9, -6)), 5, tint(GREEN, 0.6))
-    p.strokes([path((-54, 42), (-40, 40), (-25, -29), (42, -29))], 5, WHITE, 5)
-    p.solid(ellipse(-14, -47, 10), YELLOW, 6).solid(ellipse(33, -47, 10), YELLOW, 6)
-
-
-@painter
 def draw_sell(p):
     p.toy(symmetric([(0, 66), (35, 32), (35, -48)], 10).turn(-40), YELLOW).solid(ellipse(25, 30, 7), WHITE, 5)
     dollar(p, -6, -7, 1.3, shade(GREEN))
@@ -245,11 +236,6 @@ def draw_star(p):
 
 
 @painter
-def draw_star_empty(p):
-    p.toy(star(0, -4, 64, 33, radius=8), STONE)
-
-
-@painter
 def draw_heart(p):
     half = [(26, 46), (52, 26), (42, -12)]
     p.toy(blob([(0, 28), (0, 28), *half, (0, -50), (0, -50), *((-x, y) for x, y in reversed(half))]), RED)
@@ -257,18 +243,8 @@ def draw_heart(p):
 
 
 @painter
-def draw_check(p):
-    p.strokes([path((-38, -2), (-13, -29), (38, 30))], 22, WHITE)
-
-
-@painter
 def draw_cross(p):
     p.strokes([path((-31, -31), (31, 31)), path((-31, 31), (31, -31))], 22, WHITE)
-
-
-@painter
-def draw_plus(p):
-    p.strokes([path((-37, 0), (37, 0)), path((0, 37), (0, -37))], 22, WHITE)
 
 
 @painter
@@ -279,11 +255,6 @@ def draw_back(p):
 @painter
 def draw_next(p):
     p.paste(icon("back"), degrees=180)
-
-
-@painter
-def draw_play(p):
-    p.solid(polygon([(-34, 50), (-34, -50), (52, 0)], 14), WHITE)
 
 
 @painter

@@ -4,7 +4,7 @@ from icons import icon
 from palette import (BLUE, CREAM, GREEN, INK, LIME, NIGHT, ORANGE, PURPLE, RED, SAND, SKY, STONE, WHITE, YELLOW, mix,
                      shade, tint)
 from picture import box, ellipse, polygon, star
-from sketch import Sketch, arc, centred, deepen, path, slab, symmetric, wedge
+from sketch import arc, centred, deepen, path, slab, symmetric, wedge
 
 BUTTON_COLOURS = {"green": GREEN, "blue": mix(BLUE, SKY, 0.35), "yellow": mix(YELLOW, ORANGE, 0.3), "red": RED,
                   "purple": PURPLE, "grey": shade(STONE, 0.12)}
@@ -141,16 +141,6 @@ def arrow():
     return centred(128, 128).solid(shape, YELLOW, 8).flat(polygon([(46, 0), (-20, 0), (-38, -43)], 3), ORANGE, 0.6)
 
 
-def tutorial_hand():
-    """The pivot is the fingertip."""
-    p = Sketch(8)
-    fingers = [box(0, -62, 36, 116, 18), box(33, -94, 34, 70, 17), box(62, -102, 32, 66, 16), box(88, -112, 28, 60, 14)]
-    p.cluster([*fingers, slab(-18, -190, 102, -100, 44), box(0, 0, 34, 84, 17).turn(38).move(-26, -134)], WHITE)
-    for x, y in ((17, -76), (48, -82), (76, -92)):
-        p.line(path((x, y), (x, y - 30)), 6)
-    return p.line(arc(42, -128, 48, 245, 335), 9, tint(STONE)).banded(slab(-6, -216, 92, -182, 14), SKY)
-
-
 def rays(size=512):
     p = centred(size, size)
     fade = p.radial(0, 0, size / 2, size / 2, [(0, WHITE, 1), (0.45, WHITE, 0.6), (1, WHITE, 0)])
@@ -185,7 +175,7 @@ def widgets():
         "toggle_on": toggle(True), "toggle_off": toggle(False),
         "close": close_button(False), "close_pressed": close_button(True),
         "joystick_base": joystick_base(), "joystick_knob": joystick_knob(), "arrow": arrow(),
-        "tutorial_frame": card_frame(YELLOW), "tutorial_hand": tutorial_hand(),
+        "tutorial_frame": card_frame(YELLOW),
         "rays": rays(), "glow": glow(), "disc": centred(128, 128).flat(ellipse(0, 0, 63), WHITE), "pattern": pattern(),
     }.items()
     for suffix, colour in CARD_COLOURS.items():
