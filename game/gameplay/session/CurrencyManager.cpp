@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "game/gameplay/player/PlayerController.h"
 #include "game/gameplay/session/GameController.h"

@@ -1,6 +1,7 @@
 #include "game/gameplay/tutorial/TutorialPopup.h"
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/gameplay/tutorial/TutorialManager.h"
 
 namespace Kettlemoor {

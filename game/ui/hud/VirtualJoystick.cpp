@@ -1,5 +1,6 @@
 #include "game/ui/hud/VirtualJoystick.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "game/gameplay/tutorial/TutorialManager.h"
 
 namespace Kettlemoor {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "sdk/nativeads/api/NativeAd.h"
 #include "sdk/nativeads/controllers/LoadSteps.h"
 
 namespace Kivra::Extensions::NativeAds {
