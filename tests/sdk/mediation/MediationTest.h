@@ -4,6 +4,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Template.h"
 #include "sdk/analytics-platform/AnalyticsStartUp.h"
 #include "sdk/core/TrackingManagerWrapper.h"
