@@ -95,7 +95,7 @@ TEST_F(PlaytestTest, AFailedLineIsReportedWithItsNumber) {
       {"wait-text Nowhere 0.5", "\"Nowhere\" did not appear within 0.5 s"},
       {"tap Close", "nothing to tap"},
       {"walk-to Nowhere", "no active object"},
-      {"walk-to 20 0", "The walk to (20.00, 0.00) ended at"},
+      {"walk-to 20 0", "short of its goal"},
       {"break", "test:1: break: The engine reported a fault"},
       {"tap OpenShop\ntap Attack", "test:2: tap Attack: \"Attack\" is covered by"},
   };
