@@ -96,6 +96,15 @@ Ref<Button> AddTab(Element parent, std::string name, std::string text, Vec2 size
   return AsButton(tab, std::move(name));
 }
 
+Ref<Toggle> AddToggle(Element parent, std::string name, bool on) {
+  const auto toggle = AddBox(parent, std::move(name), Sprite("ui/toggle_on").Size())->Add<Toggle>();
+  AddBlocker(toggle, Colors::Clear);
+  toggle->onLook = AddImage(toggle, "ui/toggle_on")->GetObject();
+  toggle->offLook = AddImage(toggle, "ui/toggle_off")->GetObject();
+  toggle->SetOnWithoutNotify(on);
+  return toggle;
+}
+
 Ref<Slider> AddSlider(Element parent, std::string name, float width) {
   constexpr float KNOB = 88;
   const auto slider = AddBox(parent, std::move(name), {width, KNOB})->Add<Slider>();

@@ -4,6 +4,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "widgets/Displays.h"
 
 // Widgets that the player operates. `name` is the object's, by which a play script taps it.
@@ -33,6 +34,7 @@ Ref<Button> AsButton(Element element, std::string name);
 // In its inactive look; "ui/tab_active" is the other. Stand it on the page that it opens.
 Ref<Button> AddTab(Element parent, std::string name, std::string text, Vec2 size);
 
+Ref<Toggle> AddToggle(Element parent, std::string name, bool on = false);
 Ref<Slider> AddSlider(Element parent, std::string name, float width = FILL);
 Ref<InputField> AddInputField(Element parent, std::string name, std::string placeholder = {}, float width = FILL);
 

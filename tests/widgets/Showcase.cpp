@@ -63,7 +63,7 @@ PopupParts MakeSettings() {
     const auto row = AddRow(switches);
     AddIcon(row, icon);
     FillWidth(AddLabel(row, name, Theme::Heading.Left()));
-    AsButton(AddImage(row, "ui/toggle_on"), std::string(name) + "Switch");
+    AddToggle(row, std::string(name) + "Switch", icon[0] == 's');
   }
   AddSlider(frame.body, "Volume")->SetValue(0.7f);
   AddLabel(frame.body, "Moving to another room keeps your creatures and your money, but the neighbours change.");

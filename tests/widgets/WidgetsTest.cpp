@@ -120,8 +120,14 @@ TEST_F(WidgetsTest, DraggingAListCancelsThePressThenCoastsAndSpringsBack) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(WidgetsTest, ASliderFollowsThePointer) {
+TEST_F(WidgetsTest, TogglesAndSlidersFollowThePointer) {
   player.Tap("OpenSettings");
+  std::vector<bool> changes;
+  Find<Toggle>("MusicSwitch")->onValueChanged.Add([&](bool on) { changes.push_back(on); });
+  player.Tap("MusicSwitch");
+  player.Tap("MusicSwitch");
+  EXPECT_THAT(changes, ::testing::ElementsAre(true, false));
+
   player.Tap("Volume");
   EXPECT_NEAR(Find<Slider>("Volume")->Value(), 0.5, 0.01);
   player.Drag("Volume", {500, 0});
