@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "game/remote/RemoteConfigMonitor.h"
+#include "game/scenes/CharacterTemplates.h"
 #include "game/ui/loading/SplashLoading.h"
 #include "sdk/analytics-platform/tracking/SessionTracker.h"
 #include "sdk/core/SDKCore.h"
@@ -17,8 +18,6 @@
 
 namespace Kettlemoor {
 namespace {
-
-constexpr float CHARACTER_SCALE = 0.5f;
 
 void MakeLastingObjects() {
   // These two wake first, since the others read saved records and run routines on the SDK's root.

@@ -6,7 +6,7 @@
 #include "app/toast/ToastManager.h"
 #include "game/Game.h"
 
-// How the screens answer a press: with a toast, or with a rewarded ad.
+// How the game answers the player: with a toast, or with a rewarded ad.
 namespace Kettlemoor {
 
 void ShowToast(std::string text, ToastItemType type);

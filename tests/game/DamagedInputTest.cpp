@@ -4,7 +4,6 @@
 #include <csignal>
 #include <nlohmann/json.hpp>
 
-#include "WorldTest.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Screen.h"
@@ -12,8 +11,9 @@
 #include "engine/render/Graphics.h"
 #include "engine/window/RunWindowed.h"
 #include "game/remote/LuckWheelRemoteConfig.h"
+#include "game/support/WorldTest.h"
+#include "playtest/Situation.h"
 #include "playtest/monkey/GameMonkey.h"
-#include "playtest/newcomer/Situation.h"
 
 namespace Kettlemoor {
 namespace {

@@ -1,7 +1,7 @@
 #include "playtest/monkey/Invariants.h"
 
-#include "WorldTest.h"
 #include "engine/core/Time.h"
+#include "game/support/WorldTest.h"
 #include "playtest/monkey/GameMonkey.h"
 
 namespace Kettlemoor {

@@ -6,16 +6,16 @@
 #include <csignal>
 #include <thread>
 
-#include "WorldTest.h"
+#include "game/support/Environment.h"
+#include "game/support/WorldTest.h"
+#include "playtest/Situation.h"
 #include "playtest/monkey/GameMonkey.h"
-#include "playtest/newcomer/Situation.h"
 
 namespace Kettlemoor {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int DEFAULT_KILLS = 6;  // KILLS in the environment asks for another number.
 constexpr int WEALTH = 3'000'000;
 
 // What the doomed process knows to be saved, in memory that outlives it.
@@ -88,7 +88,7 @@ class KillTest : public WorldTest {
 };
 
 TEST_F(KillTest, NoSaveThatHasReturnedIsLost) {
-  const int kills = std::getenv("KILLS") ? std::atoi(std::getenv("KILLS")) : DEFAULT_KILLS;
+  const int kills = NumberFromEnvironment("KILLS", 6);
   std::mt19937 random(1);
   for (const int id : {2, 5, 11, 104}) GameData::I()->UnlockMogwick(id);
 

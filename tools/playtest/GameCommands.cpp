@@ -17,7 +17,7 @@
 #include "game/gameplay/player/PlayerController.h"
 #include "game/gameplay/session/CurrencyManager.h"
 #include "game/gameplay/session/GameController.h"
-#include "playtest/newcomer/Situation.h"
+#include "playtest/Situation.h"
 #include "sdk/core/EventDispatcher.h"
 #include "services/consent/ConsentService.h"
 #include "services/remote/RemoteValueService.h"
@@ -38,7 +38,7 @@ Ref<PlayerBase> BaseAt(const Arguments& arguments, size_t index) {
   return GameController::Instance()->playerBases.at(Whole(arguments, index));
 }
 
-bool IsPlayerInside(Ref<PlayerBase> base) { return IsInside(base, PlayerPosition()); }
+bool IsPlayerInside(Ref<PlayerBase> base) { return IsInside(base, Me()->Position()); }
 
 // An opponent may get there first, so it can take several trips.
 void BuyFromCarpet(Player& player) {
@@ -71,20 +71,21 @@ void DefineSurroundings(Script& script) {
   script.Define("offline", [](Arguments) { Device::Current().isInternetReachable = false; });
   script.Define("online", [](Arguments) { Device::Current().isInternetReachable = true; });
   script.Define("require-consent", [](Arguments) { Services::ConsentService::Current().isFormRequired = true; });
-  script.Define("remote", [](Arguments arguments) {
-    const std::string key = arguments.TakeFirst();
-    std::string json = arguments.Text();
+  script.Define("remote", [](Arguments line) {
+    const std::string key = line.TakeFirst();
+    std::string json = line.Text();
     std::ranges::replace(json, '\'', '"');
     Services::RemoteValueService::Current().scriptedValues[key] = json;
   });
 }
 
-void DefineSetUps(Script& script) {
+void DefineBaseSetUps(Script& script) {
   script.Define("set-money", [](Arguments line) { CurrencyManager::Instance()->SetMoney(Whole(line, 0)); });
-  script.Define("dismiss-opponents", [](Arguments) {
-    for (const auto& character : GameController::Instance()->players) {
-      if (!character.As<PlayerController>()) character->GetObject()->SetActive(false);
-    }
+  script.Define("open-base", [](Arguments line) { BaseAt(line, 0)->UnlockBase(); });
+  script.Define("change-room", [](Arguments) {
+    GameController::Instance()->SavePlayerData();
+    GameData::I()->SetLocalPlayerId((Home()->ownerId + 1) % GameController::STARTING_BASES);
+    GameController::Instance()->RestartGame();
   });
   script.Define("set-level", [](Arguments line) {
     const Ref<PlayerBase> base = BaseAt(line, 0);
@@ -123,12 +124,6 @@ Ref<BasePlayerController> Summon(Vec2 place) {
 }
 
 void DefineCharacterSetUps(Script& script) {
-  script.Define("open-base", [](Arguments line) { BaseAt(line, 0)->UnlockBase(); });
-  script.Define("change-room", [](Arguments) {
-    GameController::Instance()->SavePlayerData();
-    GameData::I()->SetLocalPlayerId((Home()->ownerId + 1) % GameController::STARTING_BASES);
-    GameController::Instance()->RestartGame();
-  });
   script.Define("give-booster", [](Arguments line) {
     GameData::I()->SetBoosterAmount(ParseEnum<BoosterType>(line.Word(0)).value(), Whole(line, 1));
     EventDispatcher::Instance()->Dispatch(GameEvent::UNLOCK_BOOSER);
@@ -137,9 +132,10 @@ void DefineCharacterSetUps(Script& script) {
     GameData::I()->SetCurrentEquippedPet(Whole(line, 0));
     GameController::Instance()->ChangePet(Whole(line, 0));
   });
-  script.Define("bench-opponents", [](Arguments) {
-    for (const auto& character : GameController::Instance()->players)
-      character->GetObject()->SetActive(Home()->IsOwnedBy(character));
+  script.Define("dismiss-opponents", [](Arguments) {
+    for (const auto& character : GameController::Instance()->players) {
+      if (!character.As<PlayerController>()) character->GetObject()->SetActive(false);
+    }
   });
   script.Define("summon-opponent", [](Arguments line) {
     Summon(ObjectCalled(line.Word(0))->Position() + Vec2(line.Number(1), line.Number(2)));
@@ -157,15 +153,15 @@ void DefineCharacterChecks(Script& script) {
     if (!Sight::ActiveObjects(line.Word(0)).empty()) throw Failure("There is an active " + line.Word(0));
   });
   script.Define("expect-near", [](Arguments line) {
-    const float distance = Distance(ObjectCalled(line.Word(0))->Position(), PlayerPosition());
+    const float distance = DistanceTo(ObjectCalled(line.Word(0))->Position());
     if (distance > line.Number(1)) throw Failure("It is " + ToText(distance) + " away");
   });
   script.Define("expect-at", [](Arguments line) {
-    if (Distance(PlayerPosition(), Vec2(line.Number(0), line.Number(1))) > line.Number(2))
-      throw Failure("The player is at " + ToText(PlayerPosition()));
+    if (DistanceTo(Vec2(line.Number(0), line.Number(1))) > line.Number(2))
+      throw Failure("The player is at " + ToText(Me()->Position()));
   });
   script.Define("expect-carrying", [](Arguments line) {
-    const bool carrying = GameController::Instance()->GetLocalPlayer()->isCarrying;
+    const bool carrying = Me()->isCarrying;
     if (carrying != (line.Word(0) == "yes"))
       throw Failure(carrying ? "The player carries" : "The player's hands are empty");
   });
@@ -175,39 +171,36 @@ void DefineCharacterChecks(Script& script) {
   });
 }
 
-void DefineBelongings(Script& script) {
+void DefineBelongingChecks(Script& script) {
   const auto expect = [](const auto& actual, const auto& wanted) {
     if (actual != wanted) throw Failure(fmt::format("It is {}", actual));
   };
-  script.Define("expect-money", [=](Arguments line) { expect(CurrencyManager::Instance()->money, Whole(line, 0)); });
+  script.Define("expect-money", [=](Arguments line) { expect(Money(), Whole(line, 0)); });
   script.Define("expect-boosters", [=](Arguments line) {
     expect(GameData::I()->GetBoosterAmount(ParseEnum<BoosterType>(line.Word(0)).value()), Whole(line, 1));
   });
-  script.Define("expect-wearing", [=](Arguments line) {
-    expect(GameController::Instance()->GetLocalPlayer()->GetESpine()->GetSkeleton()->SkinName(), line.Word(0));
-  });
+  script.Define("expect-wearing",
+                [=](Arguments line) { expect(Me()->GetESpine()->GetSkeleton()->SkinName(), line.Word(0)); });
   script.Define("expect-pet", [=](Arguments line) {
     expect(FindInScene<PetController>()->eSpine->SkeletonDataAsset().Name(), "pets/" + line.Word(0));
   });
 }
 
-void DefineChecks(Script& script) {
+void DefineProgressChecks(Script& script) {
   struct Note {
     int money = 0;
     std::string progress;
   };
   const auto note = std::make_shared<Note>();
-  script.Define("note-progress", [note](Arguments) {
-    *note = {CurrencyManager::Instance()->money, DescribeProgress()};
-  });
+  script.Define("note-progress", [note](Arguments) { *note = {Money(), DescribeProgress()}; });
   script.Define("expect-richer", [note](Arguments) {
-    if (CurrencyManager::Instance()->money <= note->money) throw Failure("The player has gained no money");
+    if (Money() <= note->money) throw Failure("The player has gained no money");
   });
   script.Define("expect-same-progress", [note](Arguments) {
     if (DescribeProgress() != note->progress) throw Failure("It was " + note->progress + "; now " + DescribeProgress());
   });
-  script.Define("expect-time-scale", [](Arguments arguments) {
-    if (Time::Scale() != arguments.Number(0)) throw Failure("The time scale is " + std::to_string(Time::Scale()));
+  script.Define("expect-time-scale", [](Arguments line) {
+    if (Time::Scale() != line.Number(0)) throw Failure("The time scale is " + std::to_string(Time::Scale()));
   });
   script.Define("expect-lock", [](Arguments line) {
     const float left = Home()->IsLocked() ? Home()->LockTimeRemaining() : 0;
@@ -226,10 +219,10 @@ void DefineChecks(Script& script) {
 void DefineGameCommands(Script& script, Player& player) {
   DefineActions(script, player);
   DefineSurroundings(script);
-  DefineSetUps(script);
+  DefineBaseSetUps(script);
   DefineCharacterSetUps(script);
-  DefineBelongings(script);
-  DefineChecks(script);
+  DefineBelongingChecks(script);
+  DefineProgressChecks(script);
   DefineCharacterChecks(script);
 }
 

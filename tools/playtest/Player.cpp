@@ -16,8 +16,6 @@ constexpr int TAPPING_FINGER = 1;
 constexpr double APPEAR_SECONDS = 3;
 constexpr double SETTLE_SECONDS = 0.6;  // What pulses never comes to rest.
 
-int FramesIn(double seconds) { return CeilToInt(seconds / Runtime::SIMULATED_STEP - 1e-4); }
-
 bool IsScrolledAway(const Sight::Spot& spot) { return spot.clip && !spot.clip->Contains(spot.area.Centre()); }
 
 void ScrollTowards(const Sight::Spot& spot) {
@@ -35,6 +33,8 @@ std::string WhyUnreachable(std::string_view name, const std::optional<Sight::Spo
 }
 
 }  // namespace
+
+int FramesIn(double seconds) { return CeilToInt(seconds / Runtime::SIMULATED_STEP - 1e-4); }
 
 void Player::Step(int frames) {
   for (int i = 0; i < frames; ++i) runFrame();

@@ -17,6 +17,8 @@ struct Failure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+int FramesIn(double seconds);
+
 // Plays a simulated run as a person would: by looking at the screen and through input events alone. What it cannot do
 // throws `Failure`. In an `EngineTest`: `Playtest::Player player{runtime};`.
 class Player {

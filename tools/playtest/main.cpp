@@ -8,7 +8,7 @@
 #include "game/Program.h"
 #include "playtest/GameCommands.h"
 #include "playtest/TemporaryDirectory.h"
-#include "playtest/monkey/GameMonkey.h"
+#include "playtest/monkey/MonkeyCommands.h"
 #include "playtest/newcomer/NewcomerCommands.h"
 
 namespace Playtest {
@@ -52,10 +52,7 @@ void Play(const std::string& path, RunOptions options) {
   script.Define("restart", [&](Arguments) { game.Restart(); });
   DefineGameCommands(script, player);
   DefineNewcomerCommands(script, player, *options.seed);
-  GameMonkey monkey(player, *options.seed, [&] { game.Restart(); });
-  script.Define("monkey", [&](Arguments line) { monkey.Play(line.Number(0)); });
-  script.Define("monkey-the-rest", [&](Arguments line) { monkey.PlayUntilAllIsDone(line.Number(0)); });
-  script.Define("tally", [&](Arguments) { fmt::print("tally {}\n", monkey.Tally()); });
+  DefineMonkeyCommands(script, player, *options.seed, [&] { game.Restart(); });
   try {
     script.Run(lines, path);
   } catch (const Failure&) {

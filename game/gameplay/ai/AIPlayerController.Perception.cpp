@@ -1,20 +1,16 @@
 #include "game/gameplay/ai/AIPlayerController.h"
 #include "engine/physics/Physics.h"
 #include "game/gameplay/base/PlayerBase.h"
+#include "game/gameplay/data/GameConstants.h"
 #include "game/gameplay/mogwick/MogwickEntity.h"
 #include "game/gameplay/mogwick/MogwickSpawner.h"
 
 namespace Kettlemoor::GamePlay {
-namespace {
-
-constexpr size_t MAX_SCANNED_COLLIDERS = 32;
-
-}  // namespace
 
 void AIPlayerController::DetectNearbyObjects() {
   detectedObjects.clear();
   auto colliders = Physics::OverlapCircle(Position(), detectionRange * (isEnraged ? ENRAGED_DETECTION_MULTIPLIER : 1));
-  colliders.resize(std::min(colliders.size(), MAX_SCANNED_COLLIDERS));
+  colliders.resize(std::min<size_t>(colliders.size(), GameConstants::Performance::MAX_DETECTION_BUFFER));
   for (const Ref<Collider>& collider : colliders) {
     if (collider->GetObject() != GetObject() && IsDetectableObject(*collider))
       detectedObjects.push_back(collider->GetObject());

@@ -1,6 +1,7 @@
 #include "game/gameplay/base/DoorTrigger.h"
 
 #include "app/audio/AudioController.h"
+#include "app/audio/AudioEvent.h"
 #include "app/monitor/GameData.h"
 #include "engine/platform/Log.h"
 #include "game/gameplay/base/PlayerBase.h"
@@ -55,9 +56,9 @@ void DoorTrigger::Celebrate(Ref<BasePlayerController> character, Ref<MogwickEnti
     if (!GameData::I()->IsMogwickUnlocked(id)) creature->UnlockMogwickInCollection(id);
     if (const auto player = game->GetLocalPlayer()) player->ShowEmojiJoy();
   }
-  if (GameData::I()->CurrentBGM() != "BGM_Ingame") {
-    AudioController::PlaySound("Ingame_items_unlock");
-    AudioController::FadeBGM("BGM_Ingame", 1, 1);
+  if (GameData::I()->CurrentBGM() != AudioEvent::BGM_IN_GAME) {
+    AudioController::PlaySound(AudioEvent::SFX_ITEMS_UNLOCK);
+    AudioController::FadeBGM(AudioEvent::BGM_IN_GAME, 1, 1);
   }
   if (!character.As<PlayerController>()) return;
   UISystem::I()->ShowPanel<RewardPopup>(

@@ -1,6 +1,7 @@
 #include "game/gameplay/base/GreenStand.h"
 
 #include "app/audio/AudioController.h"
+#include "app/audio/AudioEvent.h"
 #include "app/monitor/GameData.h"
 #include "engine/platform/Log.h"
 #include "game/gameplay/base/PlayerBase.h"
@@ -51,7 +52,7 @@ void GreenStand::CollectMoney(Ref<BasePlayerController> character) {
   if (const auto wallet = CurrencyManager::Instance()) {
     wallet->TriggerAddMoneyAnimation(static_cast<float>(amount), Position());
   }
-  if (character.As<PlayerController>()) AudioController::PlaySound("Ingame_Mogwick_Collect");
+  if (character.As<PlayerController>()) AudioController::PlaySound(AudioEvent::SFX_MOGWICK_COLLECT);
   if (showCollectionEffect) Log::Info("Collection Effect: +${}.00", amount);
   OnMoneyCollected(amount);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/audio/AudioEvent.h"
 #include "app/monitor/GameData.h"
 #include "engine/core/Text.h"
 #include "engine/physics/Collider.h"
@@ -130,7 +131,7 @@ void PlayerBase::UpgradeBase() {
   ResetBase();
   SetCashMultiplier(cashMultiplier + MULTIPLIER_STEP);
   SaveLockDurationToGameData();
-  AudioServer::I()->Shot("Ingame_Base_Upgrade");
+  AudioServer::I()->Shot(AudioEvent::SFX_BASE_UPGRADE);
 }
 
 void PlayerBase::RefreshUI() {

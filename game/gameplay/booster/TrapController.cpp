@@ -1,11 +1,11 @@
 #include "game/gameplay/booster/TrapController.h"
 
 #include "app/gameplay/GameEvent.h"
-#include "app/toast/ToastManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Log.h"
 #include "game/gameplay/ai/AIPlayerController.h"
 #include "game/gameplay/animation/ESpine.h"
+#include "game/ui/Feedback.h"
 #include "sdk/core/ComponentEventExtensions.h"
 
 namespace Kettlemoor::GamePlay {
@@ -80,7 +80,7 @@ void TrapController::ApplyTrapEffectToPlayer(BasePlayerController& victim, bool 
   opponent->ChangeAIState(enable ? AIState::Stun : AIState::Idle);
   if (!enable) return;
   DispatchEvent(opponent, GameEvent::SHOW_EMOJI_TRAP_SUCCESS);
-  ToastManager::I()->Show({"You trapped " + victim.playerName}, ToastItemType::Error);
+  ShowToast("You trapped " + victim.playerName, ToastItemType::Error);
 }
 
 }  // namespace Kettlemoor::GamePlay

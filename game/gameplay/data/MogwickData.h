@@ -18,8 +18,7 @@ BOOST_DESCRIBE_ENUM(MogwickType, Normal, Gold, Diamond)
 
 // One species of creature, with a record for each of its variants.
 struct MogwickData {
-  static constexpr int GOLD_ID_OFFSET = 100;
-  static constexpr int DIAMOND_ID_OFFSET = 1000;
+  static int IdOffsetOf(MogwickType type);  // What a variant adds to its species' normal id.
 
   struct Data {
     int id = 0;

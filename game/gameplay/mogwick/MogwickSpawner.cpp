@@ -24,11 +24,6 @@ VariantRates RatesFor(int baseLevel) {
   return listed ? FROM_LEVEL_ONE[baseLevel - 1] : VariantRates{35, 35, 30};
 }
 
-int IdOffsetOf(MogwickType type) {
-  if (type == MogwickType::Gold) return MogwickData::GOLD_ID_OFFSET;
-  return type == MogwickType::Diamond ? MogwickData::DIAMOND_ID_OFFSET : 0;
-}
-
 const MogwickDatas& Catalogue() { return GameConfig::I()->mogwickDatas; }
 
 std::optional<MogwickData::Data> RollSpecialCreature() {
@@ -93,7 +88,9 @@ std::optional<MogwickData::Data> MogwickSpawner::GetHighestPrioritySpawn() {
 
   const auto picked = Catalogue().GetRandomNormalMogwick(MogwickType::Normal);
   if (!picked) return std::nullopt;
-  return Catalogue().GetMogwickById(picked->id + IdOffsetOf(CheckAndConvertFromCounter())).value_or(*picked);
+  return Catalogue()
+      .GetMogwickById(picked->id + MogwickData::IdOffsetOf(CheckAndConvertFromCounter()))
+      .value_or(*picked);
 }
 
 std::optional<MogwickData::Data> MogwickSpawner::TakeForcedSpawn() {

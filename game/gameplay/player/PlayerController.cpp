@@ -3,12 +3,12 @@
 #include "app/audio/AudioController.h"
 #include "app/gameplay/GameEvent.h"
 #include "app/monitor/GameData.h"
-#include "app/toast/ToastManager.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "game/gameplay/animation/ESpine.h"
 #include "game/gameplay/data/GameConfig.h"
 #include "game/gameplay/session/CurrencyManager.h"
+#include "game/ui/Feedback.h"
 #include "sdk/core/ComponentEventExtensions.h"
 
 namespace Kettlemoor::GamePlay {
@@ -93,7 +93,7 @@ void PlayerController::DropMogwick() {
 
 void PlayerController::ResultBuyMogwickAction(ResultBuyMogwick result, const std::string& mogwickName) {
   const bool bought = result == ResultBuyMogwick::Success;
-  ToastManager::I()->Show({BuyResultText(result, mogwickName)}, bought ? ToastItemType::Success : ToastItemType::Error);
+  ShowToast(BuyResultText(result, mogwickName), bought ? ToastItemType::Success : ToastItemType::Error);
   AudioController::PlaySound(bought ? AudioEvent::SFX_MOGWICK_PURCHASE : AudioEvent::SFX_UI_WRONG_ITEM);
   if (bought) return ShowEmojiJoy();
   result == ResultBuyMogwick::NotEnoughSlots ? ShowEmojiTired() : ShowEmojiSadness();

@@ -3,7 +3,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
 #include "game/remote/GamePlayRemoteConfig.h"
-#include "sdk/analytics-platform/tracking/TrackingManager.h"
+#include "game/ui/Feedback.h"
 #include "sdk/mediation/controls/BannerControl.h"
 #include "sdk/mediation/controls/InterstitialControl.h"
 
@@ -56,7 +56,7 @@ Routine GameController::CollapseBanner() {
 
 void GameController::ShowInterstitial(Action<> callback, Action<> callbackFail,
                                       TrackingParamCustom::Location location) {
-  TrackingManager::I()->SetLocation(ToText(location));
+  SetAdLocation(location);
   const auto onResult = [=, this](bool isSuccess) { OnInterstitialFinishAction(isSuccess, callback, callbackFail); };
   Mediation::InterstitialControl::Instance()->Show({this, onResult}, "none", "", true, true);
 }

@@ -1,9 +1,9 @@
 #include "game/gameplay/session/GameController.h"
 
 #include "app/audio/AudioController.h"
+#include "app/audio/AudioEvent.h"
 #include "app/gameplay/GameEvent.h"
 #include "app/monitor/GameData.h"
-#include "app/toast/ToastManager.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/platform/Alert.h"
@@ -18,6 +18,7 @@
 #include "game/gameplay/player/PlayerController.h"
 #include "game/gameplay/session/CurrencyManager.h"
 #include "game/gameplay/session/SaveInspection.h"
+#include "game/ui/Feedback.h"
 #include "game/ui/hud/UIManager.h"
 #include "sdk/analytics-platform/remote/RemoteConfigInstance.h"
 #include "sdk/core/ComponentEventExtensions.h"
@@ -83,7 +84,7 @@ void GameController::OnCreate() {
 
 void GameController::OnStart() {
   GameManager::OnStart();
-  OnShowToastWarning.Add([](const std::string& text) { ToastManager::I()->Show({text}, ToastItemType::Warning); });
+  OnShowToastWarning.Add([](const std::string& text) { ShowToast(text, ToastItemType::Warning); });
 
   const auto data = GameData::I();
   Log::Info("<color=magenta>🎮 GameController Start - Data before init: OwnedMogwicks={}, MoneyGenerated={}</color>",
@@ -128,7 +129,7 @@ void GameController::InitializeGame() {
   CreatePlayers();
   CreatePet();
   StartGame();
-  AudioController::PlayBGM("BGM_Ingame");
+  AudioController::PlayBGM(AudioEvent::BGM_IN_GAME);
 }
 
 void GameController::InitializePlayerBases() {

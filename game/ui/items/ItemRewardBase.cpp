@@ -3,16 +3,12 @@
 #include "engine/core/Text.h"
 #include "game/gameplay/data/GameConfig.h"
 #include "game/gameplay/data/Rows.h"
+#include "game/gameplay/session/CurrencyManager.h"
 #include "widgets/Widgets.h"
 
 namespace Kettlemoor {
 
-std::string ItemRewardBase::FormatCurrency(float value) {
-  for (const auto& [unit, suffix] : {std::pair{1e9f, "B"}, {1e6f, "M"}, {1e3f, "K"}}) {
-    if (value >= unit) return Fixed(value / unit, 1) + suffix;
-  }
-  return Fixed(value, 0);
-}
+std::string ItemRewardBase::FormatCurrency(float value) { return CurrencyManager::FormatMoney(value); }
 
 void ItemRewardBase::UpdateVisual() {
   SetRewardIcon();

@@ -7,7 +7,7 @@
 #include "game/gameplay/mogwick/MogwickEntity.h"
 #include "game/gameplay/player/PlayerController.h"
 #include "game/gameplay/session/GameController.h"
-#include "playtest/newcomer/Situation.h"
+#include "playtest/Situation.h"
 
 namespace Playtest {
 namespace {

@@ -15,8 +15,6 @@ constexpr double AD_DELAY = 1.5;
 constexpr int MOST_STEPS_BACK = 60;
 constexpr const char* WAYS_BACK[] = {"AdCollect", "AdClose", "TryAgain", "Claim", "Close", "Back", "OkButton"};
 
-int64_t FramesIn(double seconds) { return std::llround(seconds / Runtime::SIMULATED_STEP); }
-
 }  // namespace
 
 GameMonkey::GameMonkey(Player& player, uint64_t seed, std::function<void()> restart)

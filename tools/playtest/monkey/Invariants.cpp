@@ -8,9 +8,8 @@
 #include "game/gameplay/base/Slot.h"
 #include "game/gameplay/mogwick/MogwickEntity.h"
 #include "game/gameplay/player/PlayerController.h"
-#include "game/gameplay/session/CurrencyManager.h"
 #include "game/gameplay/session/GameController.h"
-#include "playtest/newcomer/Situation.h"
+#include "playtest/Situation.h"
 
 namespace Playtest {
 namespace {
@@ -96,7 +95,7 @@ void CheckCreatures() {
 std::shared_ptr<GameData> StoredRecord() { return FileDataHandler::LoadStatic<GameData>("GameData"); }
 
 void CheckMoney(const GameData& stored) {
-  const int wallet = CurrencyManager::Instance()->money, copy = Session()->GetLocalPlayer()->money;
+  const int wallet = Money(), copy = Me()->money;
   Require(wallet >= 0 && wallet == copy && wallet == stored.GetCurrency("Money"),
           "The wallet has {}, the character {} and the save {}", wallet, copy, stored.GetCurrency("Money"));
 }

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "playtest/newcomer/Situation.h"
+#include "playtest/Situation.h"
 
 namespace Playtest {
 

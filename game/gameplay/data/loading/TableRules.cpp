@@ -8,6 +8,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "game/gameplay/data/GameConstants.h"
 #include "game/gameplay/data/loading/Place.h"
+#include "game/gameplay/session/GameController.h"
 
 namespace Kettlemoor::GamePlay::TableRules {
 namespace {
@@ -23,11 +24,10 @@ constexpr int MAX_LEVEL_PRICE = std::numeric_limits<int>::max() / 8;
 const Place table;
 
 void CheckVariant(const MogwickData& species, const MogwickData::Data& data, const Place& place) {
-  constexpr std::array ID_OFFSETS{0, MogwickData::GOLD_ID_OFFSET, MogwickData::DIAMOND_ID_OFFSET};
   const MogwickData::Data normal = species.GetDataByType(MogwickType::Normal);
   place.RequireUnique(species.datas, data, &MogwickData::Data::type, "type");
   place.Require(data.type != MogwickType::Normal || (data.id >= 1 && data.id <= 99), "id", "must lie in 1 to 99");
-  place.Require(data.id - ID_OFFSETS[static_cast<size_t>(data.type)] == normal.id, "id",
+  place.Require(data.id - MogwickData::IdOffsetOf(data.type) == normal.id, "id",
                 "must be the normal id, plus 100 for gold or 1000 for diamond");
   place.Require(data.rarity == normal.rarity, "rarity", "differs from the normal variant's");
   place.Require(!data.mogwickName.empty(), "mogwickName", MISSING);
@@ -40,7 +40,6 @@ void CheckVariant(const MogwickData& species, const MogwickData::Data& data, con
 }
 
 void CheckCommonsAreAffordable(const MogwickDatas& catalogue) {
-  constexpr int64_t STARTING_MONEY = 1000;
   int64_t count = 0, cost = 0;
   for (const MogwickData& species : catalogue.allMogwickData) {
     const MogwickData::Data normal = species.GetDataByType(MogwickType::Normal);
@@ -48,7 +47,7 @@ void CheckCommonsAreAffordable(const MogwickDatas& catalogue) {
     ++count;
     cost += normal.baseCost;
   }
-  const int64_t bought = STARTING_MONEY * count / cost;
+  const int64_t bought = GameController::STARTING_MONEY * count / cost;
   table.Require(bought == 2 || bought == 3, "allMogwickData",
                 "the starting money must buy two or three average commons");
 }
